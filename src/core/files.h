@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovrick {
+
+struct [[nodiscard]] WriteResult {
+    std::string error;  ///< What the system said; empty when the write succeeded.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+[[nodiscard]] bool fileExists(const std::string& path);
+
+/// The whole file. Throws when it cannot be read.
+[[nodiscard]] std::string readFile(const std::string& path);
+
+/// Replaces the file in one step: whatever goes wrong, and wherever the process is killed, the
+/// path holds the old text or the new one, whole. Never throws.
+WriteResult writeStringToFile(const std::string& path, std::string_view text);
+
+/// Makes the folder and any missing ones above it.
+WriteResult makeDirectories(const std::string& path);
+
+}  // namespace tovrick

@@ -1,0 +1,85 @@
+#include "core/files.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "core/json.h"
+#include "core/json_field.h"
+#include "support/matchers.h"
+#include "support/paths.h"
+
+namespace tovrick::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Makes writes beyond a size fail, as they do on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+TEST(Files, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
+    const TempDir folder;
+    ASSERT_TRUE(writeStringToFile(folder / "save", "old"));
+    const WriteResult result = [&] {
+        const FileSizeLimit limit(10);
+        return writeStringToFile(folder / "save", std::string(100, 'x'));
+    }();
+    EXPECT_THAT(result.error, HasSubstr("File too large"));
+    EXPECT_EQ(readFile(folder / "save"), "old");
+    EXPECT_FALSE(fileExists(folder / "save.tmp"));
+}
+
+TEST(Files, FailuresNameThePath) {
+    const TempDir folder;
+    EXPECT_THAT(writeStringToFile(folder / "no/save", "").error, HasSubstr(folder / "no/save"));
+    EXPECT_THAT([&] { return readFile(folder.path()); }, Fails("Could not open file: " + folder.path()));
+    for (const std::string& text : {std::string("{"), std::string(100000, '[') + std::string(100000, ']')}) {
+        const std::string path = folder.write("bad.json", text);
+        EXPECT_THAT([&] { return readJson(path); },
+                    Fails("Failed to parse json from '" + path + "', error: "));
+    }
+}
+
+TEST(Json, NotANumberIsWrittenAsItsMarker) {
+    EXPECT_EQ(jsonText(toJson(V2{std::nan(""), 0.1})), R"({"x":-999999999,"y":0.1})");
+}
+
+TEST(Json, ErrorsSayWhereTheValueStands) {
+    const Json document = parseJsonText(R"({"a": [{"x": 1, "y": "2"}, {"x": 1e9}, 1.5]})", "test");
+    const auto list = JsonField(document, "file")["a"].elements();
+    EXPECT_THAT([&] { return list[0].v2(); }, Fails("file.a[0].y must be a number"));
+    EXPECT_THAT([&] { return list[1].v2(); }, Fails("file.a[1] has no 'y'"));
+    EXPECT_THAT([&] { return list[1].v2(100); }, Fails("file.a[1].x must be a number between -100 and 100"));
+    EXPECT_THAT([&] { return list[2].integer(); }, Fails("file.a[2] must be a whole number"));
+}
+
+TEST(Log, TraceLinesUpBehindTheCallersPlace) {
+    CapturedLog log;
+    trace("speed", 2.50, 7);
+    const int line = __LINE__ - 1;
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_EQ(log.lines[0].substr(0, 50), padRight(fmt::format("files_test.cpp({}):", line), 50));
+    EXPECT_EQ(log.lines[0].substr(60), "\tspeed\t2.5\t7");
+}
+
+TEST(Error, KnowsWhereItWasThrown) {
+    const Error error("broken {}", 1);
+    EXPECT_THAT(error.standardTrace(), testing::StartsWith("broken 1\n"));
+    EXPECT_THAT(error.standardTrace(), HasSubstr("files_test.cpp:"));
+    EXPECT_THAT(error.extendedTrace(), HasSubstr("TestBody"));
+}
+
+}  // namespace
+}  // namespace tovrick::test
