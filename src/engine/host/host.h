@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/host/device_facts.h"
+#include "engine/host/host_event.h"
+
+namespace vulo {
+
+class Mixer;
+
+/// The engine's one seam to the outside: window, clock, input, device facts and audio device.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    [[nodiscard]] virtual const DeviceFacts& facts() const = 0;
+    /// Seconds that run on through a suspend.
+    [[nodiscard]] virtual double deviceTime() const = 0;
+
+    /// Throws when there is nothing to draw on.
+    virtual void openWindow(std::string_view title, PixelSize size) = 0;
+    /// Whether the window has a current GL context. Without one, frames are walked but not drawn.
+    [[nodiscard]] virtual bool rasterises() const = 0;
+
+    /// Waits until the next frame is due, and gives the seconds since the last.
+    virtual double beginFrame() = 0;
+    virtual std::optional<HostEvent> pollEvent() = 0;
+    virtual void present() = 0;
+
+    /// The mixer is asked for samples until `stopAudio`.
+    virtual void startAudio(Mixer& mixer, int sampleRate, int bufferSamples) = 0;
+    virtual void stopAudio() = 0;
+
+    /// False where there is no browser to open.
+    virtual bool openUrl(const std::string& url) = 0;
+};
+
+}  // namespace vulo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace vulo {
+
+/// Clips props to a rectangle that moves with this node, and scrolls with their layer.
+class Scissor : public Node {
+public:
+    Scissor(Scheduler& scheduler, const Rect& rect);
+};
+
+}  // namespace vulo
