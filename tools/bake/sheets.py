@@ -22,6 +22,10 @@ class Frame:
     width: int
     height: int
 
+    def scaled(self, factor):
+        lengths = (self.x, self.y, self.width, self.height)
+        return Frame(self.name, *(length * factor for length in lengths))
+
 
 def round_up(value, step):
     return -(-value // step) * step
