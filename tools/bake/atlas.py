@@ -20,7 +20,23 @@ SOURCES = ASSETS / "atlas"
 
 # These get a second frame, NAME-outline. Their drawings leave a margin for it.
 OUTLINED = ("class1-icon", "class2-icon", "class3-icon")
-OUTLINE_WIDTH = 0.05  # of the frame's width
+OUTLINE_WIDTH = 0.6  # reference units
+
+# These are tinted brown and stand directly on the sky, which may be just as bright or as brown.
+# A grey rim, which the tint makes dark brown, keeps them apart from it.
+RIMMED = (
+    "back-to-chapter-menu-arrow",
+    "browse-icon",
+    "level-lock",
+    "play-arrow",
+    "scroll-arrow-left",
+    "scroll-arrow-right",
+    "skip-icon",
+    "tutorial-icon",
+)
+RIM_WIDTH = 0.32  # reference units
+RIM_COLOUR = (140, 128, 116)
+WHITE = (255, 255, 255)
 
 # Every frame starts on a multiple of this many pixels and has its edge repeated at least as far.
 # So three mipmap levels see no neighbour, and a piece that meets a rectangle shows no seam.
@@ -40,24 +56,30 @@ def _draw_frames(density):
     images = {}
     for source in sorted(SOURCES.glob("*.svg")):
         svg = ElementTree.parse(source).getroot()
-        width, height = (round(float(svg.get(side)) * density) for side in ("width", "height"))
-        images[source.name.replace(".svg", ".png")] = _rasterise(source, width, height)
+        size = [round(float(svg.get(side)) * density) for side in ("width", "height")]
+        image = _rasterise(source, *size)
+        if source.stem in RIMMED:
+            rim = _draw_outline(source, size, RIM_WIDTH * density, RIM_COLOUR)
+            image = Image.alpha_composite(rim, image)
+        images[f"{source.stem}.png"] = np.array(image)
         if source.stem in OUTLINED:
-            images[f"{source.stem}-outline.png"] = _draw_outline(source, width, height)
+            outline = _draw_outline(source, size, OUTLINE_WIDTH * density, WHITE)
+            images[f"{source.stem}-outline.png"] = np.array(outline)
     return images
 
 
 def _rasterise(source, width, height):
-    """Returns straight-alpha RGBA bytes."""
+    """Returns an image with straight alpha."""
     command = ["rsvg-convert", "--width", str(width), "--height", str(height), source]
     png = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
-    return np.array(Image.open(io.BytesIO(png)).convert("RGBA"))
+    return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
-def _draw_outline(source, width, height):
-    shape = _rasterise(source, width * SUPERSAMPLING, height * SUPERSAMPLING)[..., 3] > 127
-    image = np.full((height, width, 4), 255, np.uint8)
-    image[..., 3] = to_bytes(average_down(grow(shape, OUTLINE_WIDTH * width * SUPERSAMPLING)))
+def _draw_outline(source, size, pixels, colour):
+    large = _rasterise(source, *(side * SUPERSAMPLING for side in size))
+    coverage = average_down(grow(np.array(large)[..., 3] > 127, pixels * SUPERSAMPLING))
+    image = Image.new("RGBA", size, colour)
+    image.putalpha(Image.fromarray(to_bytes(coverage)))
     return image
 
 
@@ -83,7 +105,8 @@ def _extrude(image):
 def _bake_desktop_icon():
     source = SOURCES / "icon.svg"
     packaging = ROOT / "packaging"
-    write_png(packaging / "tovrick.png", _rasterise(source, DESKTOP_ICON_SIZE, DESKTOP_ICON_SIZE))
+    image = _rasterise(source, DESKTOP_ICON_SIZE, DESKTOP_ICON_SIZE)
+    write_png(packaging / "tovrick.png", np.array(image))
     size = f'width="{DESKTOP_ICON_SIZE}" height="{DESKTOP_ICON_SIZE}"'
     resized = re.sub(r'width="[\d.]+" height="[\d.]+"', size, source.read_text(), count=1)
     (packaging / "tovrick.svg").write_text(resized)

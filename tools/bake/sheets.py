@@ -83,11 +83,12 @@ def write_atlas(texture_path, pixels, frames):
         size = f"width = {frame.width}, height = {frame.height}"
         u0, u1 = frame.x / sheet_width, (frame.x + frame.width) / sheet_width
         v0, v1 = frame.y / sheet_height, (frame.y + frame.height) / sheet_height
+        corners = f"u0 = {u0:.7f}, v0 = {v0:.7f}, u1 = {u1:.7f}, v1 = {v1:.7f}"
         lines += [
             "        {",
             f'            name = "{frame.name}",',
             f"            spriteColorRect = {{ x = 0, y = 0, {size} }},",
-            f"            uvRect = {{ u0 = {u0:.7f}, v0 = {v0:.7f}, u1 = {u1:.7f}, v1 = {v1:.7f} }},",
+            f"            uvRect = {{ {corners} }},",
             f"            spriteSourceSize = {{ {size} }},",
             "            spriteTrimmed = false,",
             "            textureRotated = false,",
