@@ -2,9 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vulo {
+namespace detail {
+class ActionState;
+}
 
 /// A handle on something that runs over frames: a timer, a seek or a coroutine. Dropping the handle
 /// does not stop it. An empty handle counts as ended. A Task can `co_await` it.
@@ -16,14 +20,16 @@ public:
     [[nodiscard]] bool isActive() const;
     /// Ends it where it is. Its stop callback runs at once, and whoever waits for it goes on.
     void stop() const;
-    /// Ends it without running its stop callback.
+    /// The same without running its stop callback.
     void cancel() const;
     /// Runs when the action ends or is stopped, or at once if it already has. Replaces an earlier one.
     void onStop(std::function<void()> callback) const;
 
 private:
-    struct State;
-    std::shared_ptr<State> _state;
+    friend class Scheduler;
+    explicit Action(std::shared_ptr<detail::ActionState> state) : _state(std::move(state)) {}
+
+    std::shared_ptr<detail::ActionState> _state;
 };
 
 /// Ties actions to the life of an object: those still running are cancelled with the scope.
