@@ -15,12 +15,14 @@ MAX_LOUDNESS_ERROR = 1.0  # LU
 MAX_ONSET = 0.010  # seconds
 MAX_LAST_PEAK = -50.0  # dBFS, in an effect's last millisecond
 MAX_SEAM = 4.0
+GOOD_SEAM = 2.2
+SEAM_SHIFTS = range(0, 800, 50)  # frames
 MAX_SEAM_STEP = 5.0  # dB
 
 
 def write(path, samples, *, quality, loudness, loops):
     """Encodes `samples`, prints the decoded file's figures, and stops if one is out of bounds."""
-    _encode(path, samples, quality)
+    (_encode_loop if loops else _encode)(path, samples, quality)
     decoded = decode(path)
     measured = meter.loudness(decoded) if loops else meter.burst_loudness(decoded)
     peak, offset = meter.peak(decoded), meter.offset(decoded)
@@ -33,6 +35,7 @@ def write(path, samples, *, quality, loudness, loops):
     if loops:
         seam, step = meter.seam(decoded), meter.seam_step(decoded)
         checks["seam"] = seam <= MAX_SEAM and abs(step) <= MAX_SEAM_STEP
+        checks["seam before encoding"] = meter.seam(samples) <= MAX_SEAM
         edges = f"seam {seam:.1f}, {step:+.1f} dB"
     else:
         onset = meter.onset(decoded)
@@ -54,6 +57,14 @@ def decode(path):
     with wave.open(io.BytesIO(subprocess.check_output(command))) as file:
         samples = np.frombuffer(file.readframes(file.getnframes()), "<i2") / FULL_SCALE
         return samples if file.getnchannels() == 1 else samples.reshape(-1, 2)
+
+
+def _encode_loop(path, loop, quality):
+    """The codec's errors at a file's two ends need not meet, so this seeks a start where they do."""
+    for shift in SEAM_SHIFTS:
+        _encode(path, np.roll(loop, -shift, axis=0), quality)
+        if meter.seam(decode(path)) <= GOOD_SEAM:
+            return
 
 
 def _encode(path, samples, quality):
