@@ -16,6 +16,15 @@ public:
     virtual void passedTurn() {}
 };
 
+/// What was read for one physics step.
+struct ControlState {
+    Tilt tilt = Tilt::Middle;
+    bool jumpInput = false;
+    bool duckInput = false;
+
+    friend bool operator==(const ControlState&, const ControlState&) = default;
+};
+
 /// Which of the four arrows are down.
 struct ButtonState {
     bool left = false;
