@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "core/error.h"
 #include "core/files.h"
 #include "engine/action/scheduler.h"
+#include "engine/action/worker_pool.h"
 #include "engine/host/device_facts.h"
+#include "engine/host/host_event.h"
 #include "engine/render/renderer.h"
 #include "engine/types.h"
 
@@ -36,16 +39,19 @@ public:
     explicit Engine(Host& host);
     /// Waits for the saves that are under way.
     ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
 
     void openWindow(std::string_view title, PixelSize size);
     void startAudio(int sampleRate, int bufferSamples);
 
     /// Input, completions from workers, seeks and timers, coroutines, offscreen buffers, the render
     /// table. False once the program is to end; pending saves and requests have then completed.
+    /// While suspended a frame is only input and completions, and the mixer is silent.
     bool frame();
     /// Runs frames until the program is to end, and gives its exit code.
     int run();
-    [[nodiscard]] int exitCode() const;
+    [[nodiscard]] int exitCode() const { return _exitCode; }
 
     /// Starts a task that the program cannot do without. An error that ends it goes to the error
     /// handler, and then ends the program with a failure.
@@ -60,14 +66,14 @@ public:
         return std::make_shared<T>(scheduler(), std::forward<Args>(args)...);
     }
 
-    [[nodiscard]] Scheduler& scheduler();
-    [[nodiscard]] Input& input();
-    [[nodiscard]] Mixer& mixer();
-    [[nodiscard]] HttpClient& http();
+    [[nodiscard]] Scheduler& scheduler() { return _scheduler; }
+    [[nodiscard]] Input& input() { return *_input; }
+    [[nodiscard]] Mixer& mixer() { return *_mixer; }
+    [[nodiscard]] HttpClient& http() { return *_http; }
 
     /// The layers of a frame, the lowest first, and the buffers that are rendered before them.
-    [[nodiscard]] std::vector<LayerRef>& renderTable();
-    [[nodiscard]] std::vector<FrameBufferRef>& offscreenList();
+    [[nodiscard]] std::vector<LayerRef>& renderTable() { return _renderTable; }
+    [[nodiscard]] std::vector<FrameBufferRef>& offscreenList() { return _offscreenList; }
     [[nodiscard]] RenderStats renderStats() const;
     [[nodiscard]] Image screenshot() const;
 
@@ -83,6 +89,42 @@ public:
     bool openUrl(const std::string& url);
     /// Ends the process as a real fault would.
     [[noreturn]] static void crashNatively();
+
+private:
+    enum class Life { Running, Ending, Ended };
+
+    void _runFrame();
+    void _handle(const HostEvent& event);
+    void _setSuspended(bool suspended);
+    void _releaseInput();
+    void _runCompletions(WorkerPool& workers, std::size_t count);
+    void _draw();
+    void _end();
+
+    Task _failIfItThrows(Task task);
+    void _fail(const tovrick::Error& error);
+    void _report(const tovrick::Error& error) const;
+    template <class Function>
+    void _guarded(const Function& function) const;
+
+    Host& _host;
+    Life _life = Life::Running;
+    bool _suspended = false;
+    int _exitCode = 0;
+    std::function<void(const tovrick::Error&)> _errorHandler;
+    LifecycleCallbacks _lifecycle;
+
+    // Anything further down may hold nodes and textures, and so is destroyed before these two.
+    Scheduler _scheduler;
+    std::unique_ptr<Renderer> _renderer;
+
+    WorkerPool _saves;
+    WorkerPool _requests;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Mixer> _mixer;
+    std::unique_ptr<HttpClient> _http;
+    std::vector<LayerRef> _renderTable;
+    std::vector<FrameBufferRef> _offscreenList;
 };
 
 }  // namespace vulo

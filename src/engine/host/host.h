@@ -22,11 +22,18 @@ public:
 
     /// Throws when there is nothing to draw on.
     virtual void openWindow(std::string_view title, PixelSize size) = 0;
+    /// What the window really measures, which a window manager may decide. The picture keeps the size
+    /// that was asked for and is fitted into it; events come in the picture's pixels.
+    [[nodiscard]] virtual PixelSize windowSize() const = 0;
+    /// Takes the window off the screen while the program winds up.
+    virtual void hideWindow() = 0;
     /// Whether the window has a current GL context. Without one, frames are walked but not drawn.
     [[nodiscard]] virtual bool rasterises() const = 0;
 
     /// Waits until the next frame is due, and gives the seconds since the last.
     virtual double beginFrame() = 0;
+    /// Sleeps until there is an event, but for no more than a moment.
+    virtual void waitForEvent() = 0;
     virtual std::optional<HostEvent> pollEvent() = 0;
     virtual void present() = 0;
 
