@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,6 @@ namespace vulo {
 class Mesh {
 public:
     explicit Mesh(std::span<const Attribute> format);
-    ~Mesh();
 
     template <class Vertex>
     void append(std::span<const Vertex> vertices) {
@@ -25,14 +25,23 @@ public:
     }
     /// Keeps the memory.
     void clear();
-    void reserve(std::size_t vertexCount);
+    void reserve(std::size_t vertexCount) { _bytes.reserve(vertexCount * _stride); }
 
-    [[nodiscard]] std::size_t vertexCount() const;
-    [[nodiscard]] std::span<const std::byte> bytes() const;
+    [[nodiscard]] std::size_t vertexCount() const { return _bytes.size() / _stride; }
+    [[nodiscard]] std::span<const std::byte> bytes() const { return _bytes; }
+    [[nodiscard]] std::span<const Attribute> format() const { return _format; }
+    [[nodiscard]] std::size_t stride() const { return _stride; }
+    /// How often it has been cleared. While this stays the same, the mesh has only grown.
+    [[nodiscard]] std::uint64_t generation() const { return _generation; }
 
 private:
     /// Throws unless `stride` is the format's.
     void _append(std::span<const std::byte> bytes, std::size_t stride);
+
+    std::vector<Attribute> _format;
+    std::size_t _stride = 0;
+    std::vector<std::byte> _bytes;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace vulo

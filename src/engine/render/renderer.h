@@ -1,10 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/texture.h"
 
 namespace vulo {
+
+namespace detail {
+class DrawList;
+class Rasteriser;
+}  // namespace detail
 
 /// What the last frame took, and what lives on the graphics card.
 struct RenderStats {
@@ -14,16 +21,29 @@ struct RenderStats {
 
 /// Draws frames, multisampled, into the window of the current GL context. When it does not rasterise
 /// it does everything else (sorting, culling, batching, callbacks) and never calls GL.
+/// It owns everything on the graphics card, so it must go before its context; what it drew may outlive both.
 class Renderer {
 public:
     Renderer(PixelSize windowSize, bool rasterises);
     ~Renderer();
 
+    /// The `onRendered` and `onDraw` callbacks come last, and may change both lists.
     void render(std::span<const FrameBufferRef> offscreen, std::span<const LayerRef> layers);
 
     [[nodiscard]] RenderStats stats() const;
-    /// The last frame.
+    /// The last frame. Throws when it does not rasterise.
     [[nodiscard]] Image screenshot() const;
+
+private:
+    void _runCallbacks();
+
+    PixelSize _windowSize;
+    std::unique_ptr<detail::DrawList> _drawList;
+    std::unique_ptr<detail::Rasteriser> _rasteriser;
+
+    /// Those who are owed a callback for this frame.
+    std::vector<FrameBufferRef> _rendered;
+    std::vector<PropRef> _reached;
 };
 
 }  // namespace vulo

@@ -1,33 +1,42 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <optional>
 
+#include "engine/render/image.h"
 #include "engine/types.h"
 
 namespace vulo {
 
-/// Eight-bit pixels in rows from the top.
-struct Image {
-    PixelSize size;
-    int channels = 4;  ///< RGBA, or 1 for coverage alone.
-    std::vector<std::uint8_t> pixels;
-
-    /// Reads a PNG as premultiplied RGBA, a grey one as coverage. Errors name the file.
-    [[nodiscard]] static Image load(const std::string& path);
-    void savePng(const std::string& path) const;
-    [[nodiscard]] Color at(int x, int y) const;
+enum class PixelFormat {
+    Rgba,
+    /// One channel, which reads as premultiplied white.
+    Coverage,
+    /// Opaque, with ten bits a channel. The built-in shader dithers it, so a slow ramp shows no bands
+    /// however far it is stretched.
+    Gradient,
 };
 
-/// Mipmapped and trilinear, with v = 0 at the image's top. Like every drawing resource it needs no
-/// window to be made: it moves to the graphics card when first drawn.
+/// Mipmapped and trilinear, with v = 0 at the image's top, and clamped to its edges. Like every drawing
+/// resource it needs no window to be made: it moves to the graphics card when first drawn.
 class Texture {
 public:
     explicit Texture(Image image);
-    virtual ~Texture();
+    virtual ~Texture() = default;
 
-    [[nodiscard]] PixelSize size() const;
+    [[nodiscard]] PixelSize size() const { return _size; }
+    [[nodiscard]] PixelFormat format() const { return _format; }
+
+    /// Hands the pixels over to the renderer, and keeps no copy: only one renderer can draw a texture.
+    /// A frame buffer has none.
+    [[nodiscard]] std::optional<Image> takeImage();
+
+protected:
+    Texture(PixelSize size, PixelFormat format);
+
+private:
+    PixelSize _size;
+    PixelFormat _format;
+    std::optional<Image> _image;
 };
 
 }  // namespace vulo

@@ -32,6 +32,12 @@ using Rgba8 = std::array<std::uint8_t, 4>;
 
 enum class Attribute { Float1, Float2, Float3, Rgba8 };
 
+[[nodiscard]] constexpr std::size_t byteSize(Attribute attribute) {
+    if (attribute == Attribute::Float1) return sizeof(float);
+    if (attribute == Attribute::Float2) return sizeof(Float2);
+    return attribute == Attribute::Float3 ? sizeof(Float3) : sizeof(Rgba8);
+}
+
 /// Vertices in memory, three to a triangle. `Vertex` is a packed struct that lists its members' kinds:
 ///
 ///     static constexpr std::array FORMAT = {Attribute::Float3, Attribute::Rgba8};

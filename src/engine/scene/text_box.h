@@ -3,18 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/text_layout.h"
 #include "engine/scene/prop.h"
 
 namespace vulo {
-
-struct TextStyle {
-    FontRef font;
-    double size = 1;  ///< The height of a line, in the layer's units.
-    Color color;
-    double letterSpacing = 0;  ///< Added between glyphs, in the layer's units.
-};
-
-enum class Align { Left, Center, Right };
 
 /// Upright text, centred between the top and the bottom of a rectangle. Lines break at '\n', and at
 /// blanks when they are too long. The rectangle is what hit tests find; it does not clip.
@@ -24,14 +16,29 @@ public:
 
     /// UTF-8. A character that the font lacks shows as '?'.
     void setString(std::string_view text);
+    /// Centred at first.
     void setAlignment(Align align);
     /// Replaces the style's colour. The node's tint still applies on top.
-    void setTextColor(const Color& color);
+    void setTextColor(const Color& color) { _style.color = color; }
 
-    [[nodiscard]] const std::string& string() const;
-    [[nodiscard]] const TextStyle& style() const;
+    [[nodiscard]] const std::string& string() const { return _string; }
+    [[nodiscard]] const TextStyle& style() const { return _style; }
     /// What the laid-out lines take up, in model space.
-    [[nodiscard]] Rect textBounds() const;
+    [[nodiscard]] Rect textBounds() const { return _currentLayout().lineBounds(); }
+
+    [[nodiscard]] QuadRun quads() const override;
+    [[nodiscard]] std::optional<Rect> hitRect() const override { return _rect; }
+
+private:
+    [[nodiscard]] const TextLayout& _currentLayout() const;
+
+    TextStyle _style;
+    Rect _rect;
+    std::string _string;
+    Align _align = Align::Center;
+
+    mutable TextLayout _layout;
+    mutable bool _layoutIsStale = true;
 };
 
 }  // namespace vulo

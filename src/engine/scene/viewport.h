@@ -12,6 +12,15 @@ struct Viewport {
     V2 scale;
     /// Scrolls the picture; the area is 2 wide and 2 high in these units.
     V2 offset;
+
+    /// Between window pixels and clip space, where the area runs from -1 to 1 with y up.
+    [[nodiscard]] constexpr V2 clipToPixel(V2 clip) const {
+        return area.dnL() + V2{1 + clip.x, 1 - clip.y} * area.size() / 2;
+    }
+    [[nodiscard]] constexpr V2 pixelToClip(V2 pixel) const {
+        const V2 share = (pixel - area.dnL()) / area.size();
+        return {2 * share.x - 1, 1 - 2 * share.y};
+    }
 };
 
 }  // namespace vulo

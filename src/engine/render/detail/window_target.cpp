@@ -1,0 +1,82 @@
+#include "engine/render/detail/window_target.h"
+
+#include <algorithm>
+
+namespace vulo::detail {
+namespace {
+
+constexpr GLsizei SAMPLES = 4;
+
+/// Samples can only be resolved into a buffer of their own format.
+GLenum windowFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+void flipAndMakeOpaque(Image& image) {
+    const std::ptrdiff_t rowBytes = image.size.width * image.channels;
+    const auto row = [&](int y) { return image.pixels.begin() + y * rowBytes; };
+    for (int y = 0; y < image.size.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(image.size.height - 1 - y));
+    }
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+}
+
+}  // namespace
+
+WindowTarget::WindowTarget(PixelSize size, GlTally& tally)
+    : _size(size),
+      _tally(tally),
+      _colorFormat(windowFormat()),
+      _framebuffer(GlKind::Framebuffer, tally),
+      _color(GlKind::Renderbuffer, tally) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
+    _attach(_color, GL_COLOR_ATTACHMENT0, _colorFormat, SAMPLES);
+}
+
+void WindowTarget::bind(bool withDepth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
+    if (withDepth && !_depth) {
+        _attach(_depth.emplace(GlKind::Renderbuffer, _tally), GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24,
+                SAMPLES);
+    }
+}
+
+void WindowTarget::present() const {
+    _resolveInto(0);
+}
+
+/// The window's own pixels are undefined once they are shown, so the samples are resolved again.
+Image WindowTarget::read() const {
+    const GlObject framebuffer(GlKind::Framebuffer, _tally);
+    const GlObject color(GlKind::Renderbuffer, _tally);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    _attach(color, GL_COLOR_ATTACHMENT0, _colorFormat, 0);
+    _resolveInto(framebuffer.name());
+
+    Image image{.size = _size};
+    image.pixels.resize(std::size_t(_size.width) * std::size_t(_size.height) * 4);
+    glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    flipAndMakeOpaque(image);
+    return image;
+}
+
+void WindowTarget::_attach(const GlObject& renderbuffer, GLenum attachment, GLenum format,
+                           GLsizei samples) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.width, _size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.name());
+    requireCompleteFramebuffer();
+}
+
+void WindowTarget::_resolveInto(GLuint framebuffer) const {
+    const auto [width, height] = _size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+}  // namespace vulo::detail
