@@ -43,6 +43,7 @@ WHITE = (255, 255, 255)
 GUTTER = 8
 
 DESKTOP_ICON_SIZE = 256
+WINDOW_ICON_SIZE = 128
 
 
 def bake():
@@ -107,6 +108,8 @@ def _bake_desktop_icon():
     packaging = ROOT / "packaging"
     image = _rasterise(source, DESKTOP_ICON_SIZE, DESKTOP_ICON_SIZE)
     write_png(packaging / "tovrick.png", np.array(image))
+    window_icon = _rasterise(source, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE)
+    write_png(ROOT / "resources" / "images" / "icon.png", np.array(window_icon))
     size = f'width="{DESKTOP_ICON_SIZE}" height="{DESKTOP_ICON_SIZE}"'
     resized = re.sub(r'width="[\d.]+" height="[\d.]+"', size, source.read_text(), count=1)
     (packaging / "tovrick.svg").write_text(resized)
