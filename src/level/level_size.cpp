@@ -7,9 +7,9 @@
 namespace tovrick {
 namespace {
 
-/// In unit squares. A long level takes about a thousandth of it.
+/// In units of length. A long level takes about a hundredth of it.
 constexpr double BUDGET = 2'000'000;
-/// A crossing block takes as much memory as this many squares.
+/// A crossing block takes as much memory as this many units.
 constexpr double BLOCK_COST = 8;
 
 }  // namespace
@@ -26,8 +26,7 @@ void checkLevelSize(const LevelIndex& index) {
         const auto& across = planes[int(Geometry::otherHand(way.leg->gridLocation.hand))];
         const auto crossed = std::upper_bound(across.begin(), across.end(), std::max(a.x, b.x)) -
                              std::lower_bound(across.begin(), across.end(), std::min(a.x, b.x));
-        const double height = std::abs(b.y - a.y) + 2;
-        cost += (std::abs(b.x - a.x) + 2) * height + double(crossed) * BLOCK_COST;
+        cost += std::abs(b.x - a.x) + double(crossed) * BLOCK_COST;
         if (cost > BUDGET) throw Error("The level's ways are too long, from way '{}' on", toText(id));
     }
 }

@@ -124,7 +124,6 @@ TEST(LevelJson, SaysWhatIsWrong) {
         {"/legs/left#2/nodes/0/loc/x", "1", "nodes[0].loc.x must be a number"},
         {"/legs/left#2/nodes/0/loc/x", 1e30, "loc.x must be a number between"},
         {"/intersections/0/z", std::nan(""), "z must be a number between"},
-        {"/legs/left#2/nodes/0/loc", {{"x", -9e4}, {"y", 9e4}}, "ways are too long"},
         {"/legs/left#2/color", "green", "Could not parse rgba string: green"},
         {"/start", "nobody", "The start 'nobody' names no node"},
         {"/finish", 3, "level.finish must be"},
@@ -134,6 +133,13 @@ TEST(LevelJson, SaysWhatIsWrong) {
             << c.pointer;
     }
     EXPECT_THAT([] { (void)LevelJson::parseText("{"); }, Fails("Make sure it is wrapped in {}"));
+}
+
+TEST(LevelJson, RefusesLengthsThatWouldExhaustMemory) {
+    Json json = cornerWith("/legs/left#2/nodes/0/loc/x", -9e4);
+    for (int id = 0; id < 30; ++id)
+        json["legs"]["left#2"]["ways"].push_back({{"id", id}, {"n1", "a"}, {"n2", "b"}});
+    EXPECT_THAT([&] { (void)LevelJson::parseJson(json); }, Fails("ways are too long"));
 }
 
 }  // namespace

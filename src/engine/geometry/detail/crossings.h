@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/geometry/detail/beams.h"
+
+namespace vulo::geometry {
+
+/// By grid index, and from the bottom up. A crossing holds all of the solid within `delta` of the
+/// plane, so whatever is as wide as a beam and clear of the crossings is clear of the solid too.
+[[nodiscard]] std::vector<TovrickGeometryGenerator::Crossing> findCrossings(const Beams& beams,
+                                                                            const LegInput& input);
+
+}  // namespace vulo::geometry
