@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "ui/kit/ui_item.h"
+
+namespace tovrick {
+
+/// A coloured band with a text.
+class Stripe : public TextItem {
+public:
+    using TextItem::TextItem;
+
+    /// The rectangle, or one of its end caps.
+    void addBandPiece(const vulo::PropRef& piece);
+    void setStripeColor(const Color& color) const { _band.setColor(color); }
+
+private:
+    PropList _band;
+};
+
+/// A switch, on its own or at the end of a menu entry. It shows neither face until it is set.
+class OnOff : public UiItem {
+public:
+    struct Faces {
+        vulo::PropRef on;
+        vulo::PropRef off;
+    };
+
+    OnOff(UiItem item, Faces faces) : UiItem(std::move(item)), _faces(std::move(faces)) {}
+
+    void setOn(bool on) const;
+    [[nodiscard]] const Faces& faces() const { return _faces; }
+
+private:
+    Faces _faces;
+};
+
+/// A band across the screen that holds a sentence, on one line or on two of about equal length.
+class InfoModal : public UiItem {
+public:
+    InfoModal(UiItem item, vulo::TextBoxRef text) : UiItem(std::move(item)), _text(std::move(text)) {}
+
+    /// With no text the whole band is hidden.
+    void show(const std::optional<std::string>& text) const;
+
+private:
+    vulo::TextBoxRef _text;
+};
+
+/// The icon of a time class, one unit large.
+struct TimeClassIcon : UiItem {
+    /// Null unless it was asked for.
+    vulo::PropRef outline;
+};
+
+/// A bar of equal cells that are coloured one by one.
+struct StatusBar : UiItem {
+    struct Segment {
+        /// The cell's slice of the bar.
+        vulo::PropRef bg;
+        /// The x of its middle, on the bar.
+        double center;
+    };
+
+    std::vector<Segment> segments;
+};
+
+/// A frame that shows a time on the colour of its class, or stays empty.
+class TTBar : public UiItem {
+public:
+    struct Content {
+        Stripe stripe;
+        /// Of the classes 1 to 3.
+        std::array<vulo::PropRef, 3> icons;
+    };
+
+    TTBar(UiItem item, Content content) : UiItem(std::move(item)), _content(std::move(content)) {}
+
+    void showTime(double seconds, int timeClass) const;
+    void hideContent() const { _content.stripe.setVisible(false); }
+
+private:
+    Content _content;
+};
+
+struct MovieBorder : UiItem {
+    double width;
+};
+
+}  // namespace tovrick

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/settings.h"
+#include "engine/action/curve.h"
+#include "framework/director.h"
+
+namespace tovrick {
+struct Framework;
+struct LevelInfo;
+class ProgressMgr;
+class Sky;
+struct SkySettings;
+}  // namespace tovrick
+
+/// What the screens and the shell share.
+namespace tovrick::MenuCommon {
+
+inline constexpr double FADE_TIME = Settings::menu::fadeTransitionTime;
+
+/// The side that a scene comes in from.
+enum class Horizontal { Left = -1, Right = 1 };
+enum class Vertical { Down = -1, Up = 1 };
+
+/// The next level to do, or else the one played last. Null when there is neither.
+[[nodiscard]] const LevelInfo* getContinueLevel(const ProgressMgr& progress);
+/// "01:15.50". What is left beyond whole hundredths is cut off.
+[[nodiscard]] std::string formatTime(double seconds);
+/// For the classes 1 to 3.
+[[nodiscard]] Color getTimeClassColor(int timeClass);
+/// One round of the scale of a button that asks for attention.
+[[nodiscard]] vulo::Curve createBuzzingCurve();
+
+// These start at once, and give a timer that ends when they do.
+vulo::Action fadeInLayers(Framework& framework, std::span<const vulo::LayerRef> layers,
+                          double seconds = FADE_TIME, vulo::Ease ease = vulo::Ease::Linear);
+vulo::Action fadeOutLayers(Framework& framework, std::span<const vulo::LayerRef> layers,
+                           double seconds = FADE_TIME, vulo::Ease ease = vulo::Ease::Linear);
+/// For a scene that is stacked already. It must have a transform.
+vulo::Action horizontalSlideInScene(Framework& framework, const Scene& scene, Horizontal from);
+vulo::Action verticalSlideInScene(Framework& framework, const Scene& scene, Vertical from);
+
+void resetLayerFade(std::span<const vulo::LayerRef> layers);
+
+// A transition does nothing until the Director accepts it, and leaves both scenes shown and in place.
+// `Director::waitForTransitions` waits for its end.
+
+/// The old scene fades out in the first half, and the new one in during the second.
+[[nodiscard]] Transition getFadeTransition(Framework& framework, double seconds = 2 * FADE_TIME);
+/// For pushes.
+[[nodiscard]] Transition getFadeInTransition(Framework& framework, double seconds = FADE_TIME,
+                                             vulo::Ease ease = vulo::Ease::Linear);
+/// For pops.
+[[nodiscard]] Transition getFadeOutTransition(Framework& framework, double seconds = FADE_TIME,
+                                              vulo::Ease ease = vulo::Ease::Linear);
+[[nodiscard]] Transition getFadeWithSkyTransition(Framework& framework, Sky& sky,
+                                                  const SkySettings& settings);
+[[nodiscard]] Transition getVerticalSlideWithSkyTransition(Framework& framework, Sky& sky,
+                                                           const SkySettings& settings, Vertical from,
+                                                           std::function<void()> done = {});
+[[nodiscard]] Transition getHorizontalSlideWithSkyTransition(Framework& framework, Sky& sky,
+                                                             const SkySettings& settings, Horizontal from,
+                                                             std::function<void()> done = {});
+
+}  // namespace tovrick::MenuCommon

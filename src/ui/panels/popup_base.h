@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/panels/panel.h"
+
+namespace tovrick {
+
+/// A rounded, translucent panel. Its origin is one tile below the middle of its top edge.
+class PopupBackground : public UiItem {
+public:
+    static constexpr double TILE_SIZE = 10;
+
+    PopupBackground(ItemFactory& items, V2 size);
+};
+
+/// A panel in the middle of the screen, with a caption on its top edge. Slides move it as a whole.
+class PopupBase : public Panel {
+protected:
+    PopupBase(Framework& framework, ItemFactory& items, std::string_view heading, V2 size);
+
+    /// Sets the entries in a column, moved by `itemOffset`.
+    void layoutMenuItems(V2 itemOffset) const;
+};
+
+}  // namespace tovrick
