@@ -180,6 +180,7 @@ void Engine::_runCompletions(WorkerPool& workers, std::size_t count) {
 
 void Engine::_draw() {
     try {
+        _renderer->setWindowSize(_host.windowSize());
         _renderer->render(_offscreenList, _renderTable);
         _host.present();
     } catch (...) {

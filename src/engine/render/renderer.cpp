@@ -23,6 +23,10 @@ Renderer::Renderer(PixelSize windowSize, bool rasterises)
 
 Renderer::~Renderer() = default;
 
+void Renderer::setWindowSize(PixelSize size) {
+    if (_rasteriser) _rasteriser->setWindowSize(size);
+}
+
 void Renderer::render(std::span<const FrameBufferRef> offscreen, std::span<const LayerRef> layers) {
     _drawList->clear();
     _reached.clear();

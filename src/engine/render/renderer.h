@@ -27,6 +27,9 @@ public:
     Renderer(PixelSize windowSize, bool rasterises);
     ~Renderer();
 
+    /// The picture keeps its first size, and is shown as large as it fits between black bars.
+    void setWindowSize(PixelSize size);
+
     /// The `onRendered` and `onDraw` callbacks come last, and may change both lists.
     void render(std::span<const FrameBufferRef> offscreen, std::span<const LayerRef> layers);
 

@@ -17,6 +17,7 @@ class Rasteriser {
 public:
     explicit Rasteriser(PixelSize windowSize);
 
+    void setWindowSize(PixelSize size) { _window.setWindowSize(size); }
     void draw(const DrawList& list);
 
     [[nodiscard]] int objectCount() const { return _tally.count; }

@@ -1,6 +1,7 @@
 #include "engine/render/detail/window_target.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vulo::detail {
 namespace {
@@ -28,6 +29,7 @@ void flipAndMakeOpaque(Image& image) {
 
 WindowTarget::WindowTarget(PixelSize size, GlTally& tally)
     : _size(size),
+      _windowSize(size),
       _tally(tally),
       _colorFormat(windowFormat()),
       _framebuffer(GlKind::Framebuffer, tally),
@@ -44,23 +46,45 @@ void WindowTarget::bind(bool withDepth) {
     }
 }
 
-void WindowTarget::present() const {
-    _resolveInto(0);
+void WindowTarget::present() {
+    if (_windowSize == _size) {
+        _resolveInto(0);
+    } else {
+        _presentScaled();
+    }
 }
 
 /// The window's own pixels are undefined once they are shown, so the samples are resolved again.
 Image WindowTarget::read() const {
-    const GlObject framebuffer(GlKind::Framebuffer, _tally);
-    const GlObject color(GlKind::Renderbuffer, _tally);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    _attach(color, GL_COLOR_ATTACHMENT0, _colorFormat, 0);
-    _resolveInto(framebuffer.name());
+    const PlainBuffer resolved(*this);
+    _resolveInto(resolved.framebuffer.name());
 
     Image image{.size = _size};
     image.pixels.resize(std::size_t(_size.width) * std::size_t(_size.height) * 4);
     glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     flipAndMakeOpaque(image);
     return image;
+}
+
+WindowTarget::PlainBuffer::PlainBuffer(const WindowTarget& target)
+    : framebuffer(GlKind::Framebuffer, target._tally), color(GlKind::Renderbuffer, target._tally) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    target._attach(color, GL_COLOR_ATTACHMENT0, target._colorFormat, 0);
+}
+
+void WindowTarget::_presentScaled() {
+    if (!_unscaled) _unscaled.emplace(*this);
+    _resolveInto(_unscaled->framebuffer.name());
+
+    const auto [width, height] = _windowSize;
+    const double scale = std::min(double(width) / _size.width, double(height) / _size.height);
+    const auto left = GLint(std::lround((width - _size.width * scale) / 2));
+    const auto bottom = GLint(std::lround((height - _size.height * scale) / 2));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, _size.width, _size.height, left, bottom, width - left, height - bottom,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WindowTarget::_attach(const GlObject& renderbuffer, GLenum attachment, GLenum format,
