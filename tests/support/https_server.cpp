@@ -10,7 +10,7 @@
 #include <openssl/x509v3.h>
 
 #include "core/error.h"
-#include "support/paths.h"
+#include "support/process.h"
 #include "support/wait.h"
 
 namespace tovrick::test {
@@ -76,6 +76,7 @@ struct HttpsServer::State {
         response.set_content(body, "text/plain");
     }
 
+    ScopedEnvironment noProxy{{{"no_proxy", LOOPBACK}}};
     TempDir folder;
     Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};
     Certificate certificate;

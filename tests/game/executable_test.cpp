@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "framework/tovrick_info.h"
+#include "support/virtual_display.h"
+
+namespace tovrick::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// The program that players get, with a home of its own.
+class Executable : public testing::Test {
+protected:
+    /// Without a display, unless `environment` names one.
+    Process launch(std::vector<std::string> arguments, Environment environment = {}) {
+        environment.insert({{"HOME", home.path()},
+                            {"XDG_DATA_HOME", {}},
+                            {"XDG_RUNTIME_DIR", home.path()},
+                            {"DISPLAY", {}},
+                            {"WAYLAND_DISPLAY", {}},
+                            {"SDL_VIDEODRIVER", {}}});
+        arguments.insert(arguments.begin(), buildPath("tovrick"));
+        return Process(std::move(arguments), environment);
+    }
+
+    TempDir home;
+};
+
+TEST_F(Executable, AnswersHelpAndVersionWithoutADisplay) {
+    Process help = launch({"--help"});
+    EXPECT_EQ(help.wait(), 0);
+    EXPECT_THAT(help.output(), AllOf(HasSubstr("--size WxH"), HasSubstr("--documents DIR")));
+
+    Process version = launch({"--version"});
+    EXPECT_EQ(version.wait(), 0);
+    EXPECT_EQ(version.output(), "Tovrick " + TovrickInfo::ofThisBuild().version + "\n");
+}
+
+TEST_F(Executable, ABadOptionGetsOneLine) {
+    Process game = launch({"--colour"});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), AllOf(StartsWith("tovrick: "), HasSubstr("--colour")));
+    EXPECT_EQ(std::ranges::count(game.errors(), '\n'), 1);
+    EXPECT_THAT(game.output(), IsEmpty());
+}
+
+TEST_F(Executable, SaysSoWithoutADisplay) {
+    if (fileExists("/dev/dri")) GTEST_SKIP() << "SDL could take over this machine's console";
+    Process game = launch({});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("no display"));
+}
+
+TEST_F(Executable, SaysSoWithoutOpenGl) {
+    Process game = launch({}, {{"SDL_VIDEODRIVER", "dummy"}});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr("OpenGL ES 3"));
+}
+
+TEST_F(Executable, OpensItsWindowWithoutASoundDeviceAndEndsCleanlyOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const VirtualDisplay display({1920, 1080});
+        Environment environment = display.environment();
+        environment["SDL_AUDIODRIVER"] = "no-such-driver";
+        Process game = launch({}, environment);
+
+        const std::string window = display.waitForWindow("Tovrick");
+        EXPECT_THAT(display.xdotool({"getwindowgeometry", window}), HasSubstr("1280x720"));
+        game.signal(signal);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_THAT(game.errors(), HasSubstr("without sound"));
+        EXPECT_TRUE(std::filesystem::is_directory(home / ".local/share/tovrick"));
+    }
+}
+
+}  // namespace
+}  // namespace tovrick::test
