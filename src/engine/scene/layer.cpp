@@ -53,6 +53,11 @@ void Layer::clear() {
     _arrivals.clear();
 }
 
+void Layer::reserve(std::size_t propCount) {
+    _props.reserve(propCount);
+    _arrivals.reserve(propCount);
+}
+
 std::span<const PropRef> Layer::props() const {
     _sort();
     return _props;

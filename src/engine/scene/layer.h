@@ -20,6 +20,8 @@ public:
     void insertProp(PropRef prop);
     void removeProp(const PropRef& prop);
     void clear();
+    /// Up to this many props, inserting allocates nothing.
+    void reserve(std::size_t propCount);
 
     /// Clips the whole layer, in its own units. This rectangle does not scroll with the viewport.
     void setScissor(const Rect& rect) { _scissor = rect; }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/types.h"
+#include "level/level_info.h"
+#include "progress/replay.h"
+
+namespace tovrick {
+
+class WindowMgr;
+struct Framework;
+
+/// Starts recordings, and keeps the replay of every level's best time in the documents folder.
+/// On a device without that folder it keeps none.
+class ReplayMgr {
+public:
+    explicit ReplayMgr(Framework& framework);
+
+    [[nodiscard]] Replay createReplayForRecording(const LevelInfo& level) const;
+
+    /// Finalises the replay, and writes the frames that it holds now in the background. A failure
+    /// surfaces in a later frame, as an uncaught error.
+    void saveBestTimeReplay(const LevelInfo& level, Replay& replay);
+    [[nodiscard]] bool hasBestTimeReplay(const LevelInfo& level) const;
+
+    /// Both throw for a file that is missing or damaged.
+    [[nodiscard]] Replay getBestTimeReplay(const LevelInfo& level) const;
+    [[nodiscard]] static Replay replayFromFile(const std::string& path);
+
+private:
+    vulo::Engine& _engine;
+    const WindowMgr& _window;
+    std::optional<std::string> _folder;
+};
+
+}  // namespace tovrick
