@@ -3,6 +3,7 @@
 uniform mat4 transform;
 uniform mat4 transform_inverse;
 uniform mat4 boneTransformList[28];
+uniform vec4 color;
 
 in vec3 position;
 in float boneStartIndexFloat;
@@ -17,6 +18,10 @@ const float RADIUS = 0.0315;
 // The figure stays upright on slopes, where a foot can dip into the way. It counts as this much
 // nearer than it is, so that the way does not cut the foot off.
 const float DEPTH_LEAD = 0.16;
+// While the figure fades it is drawn flat, in front of its sprites, and each bone a little behind
+// the one before. So no pixel is blended twice, and the joints do not show through as dark spots.
+const float FADE_LEAD = 0.45;
+const float FADE_LEAD_PER_SLOT = 0.002;
 
 vec3 joint(float slot) {
     return (boneTransformList[int(slot) - 1] * vec4(position, 1.0)).xyz;
@@ -47,7 +52,10 @@ void main() {
     vec3 point = (atStart ? start - along * RADIUS : end + along * RADIUS) + across * side * RADIUS;
 
     vec4 clip = transform * vec4(point, 1.0);
-    vec4 nearer = transform * vec4(point + towardEye * DEPTH_LEAD, 1.0);
+    vec3 depthPoint = color.a < 1.0
+        ? joint(1.0) + towardEye * (FADE_LEAD - FADE_LEAD_PER_SLOT * boneStartIndexFloat)
+        : point + towardEye * DEPTH_LEAD;
+    vec4 nearer = transform * vec4(depthPoint, 1.0);
     gl_Position = vec4(clip.xy, nearer.z / nearer.w * clip.w, clip.w);
 
     float farEnd = -1.0 - length(bone) * clip.w / RADIUS;

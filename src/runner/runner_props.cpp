@@ -27,6 +27,8 @@ RunnerProps::RunnerProps(Framework& framework)
     _lineProp->setSkinningTransforms(transforms);
     _lineProp->setMesh(RunnerGL::makeLineMesh(_boneSystem.bones()));
     _lineProp->setShader(_lineShader);
+    // Before the sprites, which its depth then keeps from being blended over it in a fade.
+    _lineProp->setPriority(-1);
     _lineProp->setRenderState({.cull = vulo::Cull::Front, .depthTest = true, .depthWrite = true});
 
     const AtlasDeckRef deck = framework.atlases.getQuadDeck(AtlasMgr::MAIN_ATLAS);

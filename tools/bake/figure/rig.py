@@ -43,14 +43,13 @@ def _limb(swing, spread, sign):
 
 def _upper_body(controls):
     yaw, roll = controls["turn"]
-    pelvis, chest, head = (_rotation(RIGHT, -lean).apply(UP) for lean in controls["spine"])
-    shoulders = _rotation(FORWARD, roll) * _rotation(UP, -yaw)
-    chest = _rotation(FORWARD, roll).apply(chest)
+    turn = _rotation(FORWARD, roll) * _rotation(UP, -yaw)
+    pelvis, chest, head = ((turn * _rotation(RIGHT, -lean)).apply(UP) for lean in controls["spine"])
     bones = {"pelvis": pelvis, "chest": chest, "neck": _unit(chest + head), "head": head}
     for side, sign in SIDES.items():
         swing, bend, spread = controls[f"{side}_arm"]
-        bones[f"{side}_upper_arm"] = shoulders.apply(_limb(swing, spread, sign))
-        bones[f"{side}_forearm"] = shoulders.apply(_limb(swing + bend, spread, sign))
+        bones[f"{side}_upper_arm"] = turn.apply(_limb(swing, spread, sign))
+        bones[f"{side}_forearm"] = turn.apply(_limb(swing + bend, spread, sign))
     return bones
 
 
