@@ -154,9 +154,9 @@ TEST(Flow, StartsAboveOneSpeedEndsBelowAnotherAndWaitsAfterADeath) {
         bool wanted;
         bool diesFirst = false;
     } stretches[] = {
-        {6, 8, false},  {6.01, 1, false}, {6.01, 1, true}, {4.5, 8, true},  {4.4, 3, true},
-        {4.4, 1, false}, {7, 12, false, true}, {0, 1, false}, {7, 13, false}, {7, 1, true},
-        {0, 4, false},  {7, 2, true},
+        {6, 8, false},  {6.01, 1, false}, {6.01, 1, true},      {4.5, 8, true},
+        {4.4, 3, true}, {4.4, 1, false},  {7, 12, false, true}, {0, 1, false},
+        {7, 13, false}, {7, 1, true},     {0, 4, false},        {7, 2, true},
     };
     Flow flow;
     for (const auto& stretch : stretches) {

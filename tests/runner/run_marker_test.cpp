@@ -58,7 +58,8 @@ std::vector<Quad> quadsOf(const vulo::Mesh& mesh) {
 struct Trail : testing::Test {
     explicit Trail(AppOptions options = {}) : stage(std::move(options)) {}
 
-    void addWay(V2 left, V2 right, int color = GREEN, GridLocation plane = ALONG_X, ChainOptions options = {}) {
+    void addWay(V2 left, V2 right, int color = GREEN, GridLocation plane = ALONG_X,
+                ChainOptions options = {}) {
         const std::array points = {left, right, right - V2{0, 0.3}, left - V2{0, 0.3}};
         segments.addChain(points, std::array{color, color, color, color}, plane, options);
     }
@@ -115,7 +116,8 @@ TEST_F(Trail, PaintsTheHighestSurfaceBelowTheRunnerAndLeavesGapsBare) {
     addWay({1, 0.25}, {2, 0.25}, RED);
     addWay({3, 0.35}, {4, 0.35}, RED);  // Overhead.
     addWay({6, 0}, {9, 0});
-    const std::vector northward = {flat(0.5, 1, -9), flat(1, 2, 0.25, Color::red), flat(2, 5, -9), flat(6, 7)};
+    const std::vector northward = {flat(0.5, 1, -9), flat(1, 2, 0.25, Color::red), flat(2, 5, -9),
+                                   flat(6, 7)};
     for (const int frames : {1, 37}) {
         startAt({0.5, 0});
         runTo({7, 0}, frames);

@@ -112,7 +112,8 @@ struct FigureOnScreen : Figure {
             const V3 end = bone.endTransform->modelToWorld({});
             for (const double along : {0.0, 0.5, name == Bone::HEAD ? 0.8 : 1.0}) {
                 const V2 pixel = stage.layer->worldToWindow(math::mix(start, end, along));
-                EXPECT_THAT(picture.at(int(pixel.x), int(pixel.y)), Near(color, 0.02)) << name << " " << along;
+                EXPECT_THAT(picture.at(int(pixel.x), int(pixel.y)), Near(color, 0.02))
+                    << name << " " << along;
             }
         }
     }
@@ -128,6 +129,15 @@ TEST_F(FigureOnScreen, ASteepClimbDoesNotCutOffTheFeet) {
         expectWholeFigure(Color::white);
     }
     figure.update(0, {.motion = Motion::Sliding});
+    stage.app.frames();
+    expectWholeFigure(Color::white);
+}
+
+TEST_F(FigureOnScreen, ASteepDescentDoesNotSwallowTheSlide) {
+    constexpr double d = Settings::level::d;
+    stage.addSurface({{{-1, -d, 0.85}, {1, -d, -1.15}, {1, d, -1.15}, {-1, d, 0.85}}}, Color::blue);
+    figure.insertProps(*stage.layer);
+    figure.update(0, {.slideBoost = true, .motion = Motion::Sliding});
     stage.app.frames();
     expectWholeFigure(Color::white);
 }
