@@ -45,7 +45,8 @@ Engine::~Engine() {
 void Engine::openWindow(std::string_view title, PixelSize size) {
     if (_renderer) throw Error("The window is open already");
     _host.openWindow(title, size);
-    _renderer = std::make_unique<Renderer>(size, _host.rasterises());
+    _renderer =
+        std::make_unique<Renderer>(size, _host.rasterises(), [this](const Error& error) { _report(error); });
 }
 
 void Engine::startAudio(int sampleRate, int bufferSamples) {

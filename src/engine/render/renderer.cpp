@@ -1,23 +1,17 @@
 #include "engine/render/renderer.h"
 
-#include "core/error.h"
+#include <utility>
+
 #include "engine/render/detail/draw_list.h"
 #include "engine/render/detail/layer_painter.h"
 #include "engine/render/detail/rasteriser.h"
 #include "engine/render/frame_buffer.h"
 
 namespace vulo {
-namespace {
 
-/// Calls a copy, since a callback may replace itself.
-void notify(const std::function<void()>& callback) {
-    if (const std::function<void()> copy = callback) copy();
-}
-
-}  // namespace
-
-Renderer::Renderer(PixelSize windowSize, bool rasterises)
+Renderer::Renderer(PixelSize windowSize, bool rasterises, ErrorHandler onError)
     : _windowSize(windowSize),
+      _onError(std::move(onError)),
       _drawList(std::make_unique<detail::DrawList>()),
       _rasteriser(rasterises ? std::make_unique<detail::Rasteriser>(windowSize) : nullptr) {}
 
@@ -46,10 +40,19 @@ void Renderer::render(std::span<const FrameBufferRef> offscreen, std::span<const
 }
 
 void Renderer::_runCallbacks() {
-    for (const FrameBufferRef& buffer : _rendered) notify(buffer->onRendered);
+    for (const FrameBufferRef& buffer : _rendered) _notify(buffer->onRendered);
     _rendered.clear();
-    for (const PropRef& prop : _reached) notify(prop->onDraw);
+    for (const PropRef& prop : _reached) _notify(prop->onDraw);
     _reached.clear();
+}
+
+void Renderer::_notify(const std::function<void()>& callback) const {
+    try {
+        // A copy, since a callback may replace itself.
+        if (const std::function<void()> copy = callback) copy();
+    } catch (...) {
+        _onError(tovrick::Error::current());
+    }
 }
 
 RenderStats Renderer::stats() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "core/error.h"
 #include "engine/render/texture.h"
 
 namespace vulo {
@@ -24,7 +26,10 @@ struct RenderStats {
 /// It owns everything on the graphics card, so it must go before its context; what it drew may outlive both.
 class Renderer {
 public:
-    Renderer(PixelSize windowSize, bool rasterises);
+    /// Gets what escapes from a callback. The other callbacks go on.
+    using ErrorHandler = std::function<void(const tovrick::Error&)>;
+
+    Renderer(PixelSize windowSize, bool rasterises, ErrorHandler onError);
     ~Renderer();
 
     /// The picture keeps its first size, and is shown as large as it fits between black bars.
@@ -39,8 +44,10 @@ public:
 
 private:
     void _runCallbacks();
+    void _notify(const std::function<void()>& callback) const;
 
     PixelSize _windowSize;
+    ErrorHandler _onError;
     std::unique_ptr<detail::DrawList> _drawList;
     std::unique_ptr<detail::Rasteriser> _rasteriser;
 

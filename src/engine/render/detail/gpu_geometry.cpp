@@ -95,10 +95,8 @@ void GpuQuads::_growIndices(std::size_t quadCount) {
 
 void GpuQuads::draw(std::size_t first, std::size_t count) const {
     glBindVertexArray(_layout.name());
-    // Naming the range saves the driver a search through the indices.
-    glDrawRangeElements(GL_TRIANGLES, GLuint(4 * first), GLuint(4 * (first + count) - 1),
-                        GLsizei(count * QUAD_INDICES.size()), GL_UNSIGNED_INT,
-                        bufferOffset(first * sizeof(QUAD_INDICES)));
+    glDrawElements(GL_TRIANGLES, GLsizei(count * QUAD_INDICES.size()), GL_UNSIGNED_INT,
+                   bufferOffset(first * sizeof(QUAD_INDICES)));
 }
 
 }  // namespace vulo::detail
