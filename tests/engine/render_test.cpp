@@ -191,11 +191,19 @@ TEST_F(Drawing, AStretchedGradientHasNoBandsAndClampsBeyondItsEdge) {
     }
 }
 
-TEST_F(Drawing, EdgesAreMultisampled) {
-    addRect({0, 0, 10.5, 10.25}, Color::white);
+TEST_F(Drawing, MeshesAndSlantedQuadsAreMultisampledBetweenWhatLiesBelowAndAbove) {
+    addRect({-100, 0, 100, 50}, BLUE);
+    const PropRef shape = addMesh(meshOf(rectangle({0, 0, 10.5, 10.25}, 0, RED)), layer);
+    addRect({0, 0, 2, 2}, GREEN);
     const Image image = picture();
-    EXPECT_THAT(image.at(110, 45), Shows({0.5, 0.5, 0.5}));
-    EXPECT_THAT(image.at(105, 39), Shows({0.25, 0.25, 0.25}));
+    EXPECT_THAT(image.at(110, 45), Shows({0.5, 0, 0.5}));
+    EXPECT_THAT(image.at(105, 39), Shows({0.25, 0, 0.75}));
+    EXPECT_EQ(extentOf(image, BLUE), (Rect{0, 0, 200, 50}));
+    EXPECT_EQ(extentOf(image, GREEN), (Rect{100, 48, 102, 50}));
+
+    layer->removeProp(shape);
+    addRect({0, 0, 40, 40}, RED)->setRot({0, 0, 45});
+    EXPECT_THAT(picture().at(110, 39), Shows({0.5, 0, 0.5}));
 }
 
 TEST_F(Drawing, BatchingNeverChangesWhatLiesOnTop) {
@@ -214,7 +222,7 @@ TEST_F(Drawing, BatchingNeverChangesWhatLiesOnTop) {
 }
 
 TEST_F(Drawing, GpuObjectsGoWithTheirResources) {
-    addRect(EVERYTHING, RED);
+    addRect(EVERYTHING, RED)->setRot({0, 0, 45});
     render();
     const int before = renderer->stats().gpuObjects;
 

@@ -17,12 +17,14 @@ class Rasteriser;
 
 /// What the last frame took, and what lives on the graphics card.
 struct RenderStats {
+    /// The scene's own. A frame that is multisampled takes one more.
     int drawCalls = 0;
     int gpuObjects = 0;
 };
 
-/// Draws frames, multisampled, into the window of the current GL context. When it does not rasterise
-/// it does everything else (sorting, culling, batching, callbacks) and never calls GL.
+/// Draws frames into the window of the current GL context. Meshes and slanted quads are multisampled;
+/// the edges of upright quads may fall on whole pixels instead. When it does not rasterise it does
+/// everything else (sorting, culling, batching, callbacks) and never calls GL.
 /// It owns everything on the graphics card, so it must go before its context; what it drew may outlive both.
 class Renderer {
 public:

@@ -2,11 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/scene/detail/transform.h"
+
 namespace vulo::detail {
 namespace {
 
 bool overlap(const Rect& a, const Rect& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+/// Quarter turns count as upright.
+bool isUpright(const QuadVertices& quad) {
+    constexpr double TOLERANCE = 1e-4;
+    const auto followsAnAxis = [&](std::size_t from, std::size_t to) {
+        const V2 edge = project(quad[to].position) - project(quad[from].position);
+        return std::min(std::abs(edge.x), std::abs(edge.y)) < TOLERANCE;
+    };
+    return followsAnAxis(0, 1) && followsAnAxis(1, 2) && followsAnAxis(2, 3) && followsAnAxis(3, 0);
 }
 
 /// Whether an upright quad that faces the viewer reaches all four corners of clip space.
@@ -65,12 +77,13 @@ void DrawList::addQuad(const QuadVertices& quad) {
     if (isFirst && render.blend == Blend::Replace && render.cull != Cull::Front && fillsViewport(quad)) {
         pass.covered = call.state.scissor;
     }
+    call.hasSlantedEdges = call.hasSlantedEdges || !isUpright(quad);
     ++call.quadCount;
     _quads.push_back({index, quad});
 }
 
 void DrawList::addMesh(const DrawState& state, const MeshRef& mesh, const Transforms& transforms) {
-    _addCall({.state = state, .mesh = &mesh, .transforms = transforms});
+    _addCall({.state = state, .mesh = &mesh, .transforms = transforms, .hasSlantedEdges = true});
     _firstOpenCall = _calls.size();
     _openRuns.clear();
 }

@@ -49,6 +49,8 @@ struct DrawCall {
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
     Transforms transforms;
+    /// A mesh, or a quad that does not stand upright on screen: its edges need smoothing.
+    bool hasSlantedEdges = false;
 };
 
 /// The calls that go to one target.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/detail/quad_shaders.h"
+#include "engine/render/detail/built_in_shaders.h"
 #include "engine/render/frame_buffer.h"
 #include "engine/render/mesh.h"
 
@@ -13,7 +13,25 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-/// GL's fixed-function state during one pass. Only what differs from the call before is set.
+bool usesDepth(const RenderState& render) {
+    return render.depthTest || render.depthWrite;
+}
+
+/// From the first call that needs the multisampler to the last. A depth test needs it only once
+/// something may have written depth.
+std::span<const DrawCall> multisampledStretch(std::span<const DrawCall> calls) {
+    const auto opens = [](const DrawCall& call) {
+        return call.hasSlantedEdges || call.state.render.depthWrite;
+    };
+    const auto extends = [](const DrawCall& call) {
+        return call.hasSlantedEdges || usesDepth(call.state.render);
+    };
+    std::span stretch(std::ranges::find_if(calls, opens), calls.end());
+    while (!stretch.empty() && !extends(stretch.back())) stretch = stretch.first(stretch.size() - 1);
+    return stretch;
+}
+
+/// GL's fixed-function state during one stretch of calls. Only what differs from the call before is set.
 class FixedState {
 public:
     /// A frame buffer's picture is drawn upside down, and has no `windowHeight`.
@@ -30,7 +48,9 @@ public:
             setEnabled(GL_BLEND, render.blend == Blend::Premultiplied);
             setEnabled(GL_CULL_FACE, render.cull != Cull::None);
             glCullFace(render.cull == Cull::Front ? GL_FRONT : GL_BACK);
-            _applyDepth(render);
+            setEnabled(GL_DEPTH_TEST, usesDepth(render));
+            glDepthFunc(render.depthTest ? GL_LEQUAL : GL_ALWAYS);
+            glDepthMask(render.depthWrite);
         }
         _last = &state;
     }
@@ -40,23 +60,15 @@ private:
         set(rect.left, _windowHeight ? *_windowHeight - rect.bottom : rect.top, rect.width(), rect.height());
     }
 
-    /// Until something has written depth every test would pass, so none is made.
-    void _applyDepth(const RenderState& render) {
-        _depthWritten = _depthWritten || render.depthWrite;
-        setEnabled(GL_DEPTH_TEST, render.depthWrite || (render.depthTest && _depthWritten));
-        glDepthFunc(render.depthTest ? GL_LEQUAL : GL_ALWAYS);
-        glDepthMask(render.depthWrite);
-    }
-
     std::optional<int> _windowHeight;
     const DrawState* _last = nullptr;
-    bool _depthWritten = false;
 };
 
 }  // namespace
 
 Rasteriser::Rasteriser(PixelSize windowSize)
-    : _window(windowSize, _tally),
+    : _windowSize(windowSize),
+      _canvas(windowSize, _tally),
       _quads(_tally),
       _textures(_tally),
       _meshes(_tally),
@@ -78,61 +90,53 @@ void Rasteriser::draw(const DrawList& list) {
     _quads.upload(list.quads());
     for (const Pass& pass : list.passes()) {
         if (const FrameBufferRef target = pass.target.lock()) {
-            _drawOffscreen(target, list.calls(pass));
+            _textures.of(target).bindAsTarget();
+            _submit(list.calls(pass), std::nullopt);
         } else {
             _drawWindow(pass.covered, list.calls(pass));
         }
     }
 }
 
-Image Rasteriser::screenshot() const {
-    glDisable(GL_SCISSOR_TEST);
-    return _window.read();
-}
-
-void Rasteriser::_drawOffscreen(const FrameBufferRef& target, std::span<const DrawCall> calls) {
-    _textures.of(target).bindAsTarget();
-    FixedState fixed(std::nullopt);
-    for (const DrawCall& call : calls) {
-        fixed.apply(call.state);
-        _submit(call);
-    }
-}
-
 void Rasteriser::_drawWindow(const PixelRect& covered, std::span<const DrawCall> calls) {
-    const bool depth =
-        std::ranges::any_of(calls, [](const DrawCall& call) { return call.state.render.depthWrite; });
-    _window.bind(depth);
-    _clearWindow(covered, depth);
+    const int height = _canvas.size().height;
+    const std::span smooth = multisampledStretch(calls);
 
-    FixedState fixed(_window.size().height);
-    for (const DrawCall& call : calls) {
-        _painted = _painted.joinedWith(call.state.scissor);
-        fixed.apply(call.state);
-        _submit(call);
+    _canvas.bindAsTarget();
+    _clearCanvas(covered, calls);
+    _submit({calls.begin(), smooth.begin()}, height);
+    if (!smooth.empty()) {
+        if (!_multisampler) _multisampler.emplace(_canvas, _tally);
+        _multisampler->takeOver();
+        _submit(smooth, height);
+        _multisampler->handBack();
+        _submit({smooth.end(), calls.end()}, height);
     }
-    glDisable(GL_SCISSOR_TEST);
-    _window.present();
+    _canvas.copyToWindow(_windowSize);
 }
 
-/// Colour is only cleared when something of the last frame would show otherwise.
-void Rasteriser::_clearWindow(const PixelRect& covered, bool depth) {
-    const bool color = !covered.contains(_painted);
+/// Only when something of the last frame would show otherwise.
+void Rasteriser::_clearCanvas(const PixelRect& covered, std::span<const DrawCall> calls) {
+    if (!covered.contains(_painted)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     _painted = {};
-    if (!color && !depth) return;
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    for (const DrawCall& call : calls) _painted = _painted.joinedWith(call.state.scissor);
 }
 
-void Rasteriser::_submit(const DrawCall& call) {
-    const ShaderRef& shader = _shaderFor(call.state);
-    _programs.of(shader).use(*shader, call.transforms);
-    _bindTextures(call.state.textures);
-    if (call.mesh) {
-        _meshes.of(*call.mesh).draw(**call.mesh);
-    } else {
-        _quads.draw(call.firstQuad, call.quadCount);
+void Rasteriser::_submit(std::span<const DrawCall> calls, std::optional<int> windowHeight) {
+    FixedState fixed(windowHeight);
+    for (const DrawCall& call : calls) {
+        fixed.apply(call.state);
+        const ShaderRef& shader = _shaderFor(call.state);
+        _programs.of(shader).use(*shader, call.transforms);
+        _bindTextures(call.state.textures);
+        if (call.mesh) {
+            _meshes.of(*call.mesh).draw(**call.mesh);
+        } else {
+            _quads.draw(call.firstQuad, call.quadCount);
+        }
     }
 }
 

@@ -8,5 +8,7 @@ namespace vulo::detail {
 [[nodiscard]] ShaderRef makeQuadShader();
 /// The same, plus noise of one eight-bit step, for textures that are finer than the window.
 [[nodiscard]] ShaderRef makeDitheringQuadShader();
+/// Copies a texture to the target pixel for pixel, when three vertices without attributes are drawn.
+[[nodiscard]] ShaderRef makeCopyShader();
 
 }  // namespace vulo::detail

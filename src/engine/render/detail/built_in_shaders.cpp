@@ -1,11 +1,11 @@
-#include "engine/render/detail/quad_shaders.h"
+#include "engine/render/detail/built_in_shaders.h"
 
 #include "engine/render/shader.h"
 
 namespace vulo::detail {
 namespace {
 
-constexpr const char* VERTEX = R"(#version 300 es
+constexpr const char* QUAD = R"(#version 300 es
 in vec4 position;
 in vec2 uv;
 in vec4 color;
@@ -45,19 +45,40 @@ void main() {
 }
 )";
 
-ShaderRef make(const char* name, const char* fragment) {
-    return std::make_shared<Shader>(ShaderSource{name, VERTEX, fragment},
+constexpr const char* COVERING_TRIANGLE = R"(#version 300 es
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* COPY = R"(#version 300 es
+precision highp float;
+uniform sampler2D image;
+out vec4 result;
+
+void main() {
+    result = texelFetch(image, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+ShaderRef forQuads(const char* name, const char* fragment) {
+    return std::make_shared<Shader>(ShaderSource{name, QUAD, fragment},
                                     std::vector<std::string>{"position", "uv", "color"});
 }
 
 }  // namespace
 
 ShaderRef makeQuadShader() {
-    return make("built-in quad", PLAIN);
+    return forQuads("built-in quad", PLAIN);
 }
 
 ShaderRef makeDitheringQuadShader() {
-    return make("built-in dithering quad", DITHERING);
+    return forQuads("built-in dithering quad", DITHERING);
+}
+
+ShaderRef makeCopyShader() {
+    return std::make_shared<Shader>(ShaderSource{"built-in copy", COVERING_TRIANGLE, COPY},
+                                    std::vector<std::string>{});
 }
 
 }  // namespace vulo::detail
