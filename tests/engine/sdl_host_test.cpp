@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/audio/mixer.h"
 #include "engine/engine.h"
 #include "engine/host/input.h"
+#include "engine/tone.h"
 #include "support/matchers.h"
 #include "support/process.h"
+#include "support/wait.h"
 
 namespace vulo {
 namespace {
@@ -34,9 +37,9 @@ SDL_Event window(Uint8 change, int width = 0, int height = 0) {
 }
 
 /// The shipped host on SDL's offscreen driver, with a picture of 200x100.
-class SdlHostEvents : public testing::Test {
+class SdlHostTest : public testing::Test {
 protected:
-    SdlHostEvents() {
+    SdlHostTest() {
         engine.openWindow("test", {200, 100});
         engine.frame();
         engine.input().setCallbacks({
@@ -82,7 +85,7 @@ private:
     std::vector<std::string> _notes;
 };
 
-TEST_F(SdlHostEvents, KeysGetTheEnginesCodes) {
+TEST_F(SdlHostTest, KeysGetTheEnginesCodes) {
     constexpr SDL_Keycode CYRILLIC_TSE = 0x446;
     const struct {
         SDL_Event event;
@@ -100,13 +103,13 @@ TEST_F(SdlHostEvents, KeysGetTheEnginesCodes) {
     EXPECT_THAT(heardAfter({keyDown(SDL_SCANCODE_AC_BACK, SDLK_AC_BACK, true)}), IsEmpty());
 }
 
-TEST_F(SdlHostEvents, AClickBringsItsLocationAlong) {
+TEST_F(SdlHostTest, AClickBringsItsLocationAlong) {
     EXPECT_THAT(heardAfter({buttonDown(SDL_BUTTON_LEFT, 5, 6), buttonDown(SDL_BUTTON_RIGHT, 5, 6),
                             buttonDown(SDL_BUTTON_MIDDLE, 5, 6), buttonDown(SDL_BUTTON_X1, 5, 6)}),
                 ElementsAre("pointer 5,6", "left", "right", "back"));
 }
 
-TEST_F(SdlHostEvents, FingersGetSmallIdsAndDoNotDoubleAsTheMouse) {
+TEST_F(SdlHostTest, FingersGetSmallIdsAndDoNotDoubleAsTheMouse) {
     constexpr SDL_FingerID FIRST = SDL_FingerID{1} << 40, SECOND = SDL_FingerID{2} << 40;
     EXPECT_THAT(heardAfter({finger(SDL_FINGERDOWN, FIRST, 0.25F, 0.5F),
                             buttonDown(SDL_BUTTON_LEFT, 50, 50, SDL_TOUCH_MOUSEID),
@@ -117,19 +120,31 @@ TEST_F(SdlHostEvents, FingersGetSmallIdsAndDoNotDoubleAsTheMouse) {
                             "finger 1 cancel 200,100"));
 }
 
-TEST_F(SdlHostEvents, LocationsStayInThePicturesPixelsInAWindowOfAnotherSize) {
+TEST_F(SdlHostTest, LocationsStayInThePicturesPixelsInAWindowOfAnotherSize) {
     EXPECT_THAT(heardAfter({window(SDL_WINDOWEVENT_SIZE_CHANGED, 600, 200),
                             buttonDown(SDL_BUTTON_LEFT, 120, 200), finger(SDL_FINGERDOWN, 1, 0.75F, 0.25F)}),
                 ElementsAre("pointer 10,100", "left", "finger 0 down 175,25"));
 }
 
-TEST_F(SdlHostEvents, MinimisingSuspendsAndQuittingCloses) {
+TEST_F(SdlHostTest, MinimisingSuspendsAndQuittingCloses) {
     EXPECT_THAT(heardAfter({window(SDL_WINDOWEVENT_MINIMIZED), {.type = SDL_APP_DIDENTERBACKGROUND}}),
                 ElementsAre("suspend"));
     EXPECT_THAT(heardAfter({window(SDL_WINDOWEVENT_RESTORED), {.type = SDL_APP_DIDENTERFOREGROUND}}),
                 ElementsAre("resume"));
     EXPECT_THAT(heardAfter({{.type = SDL_QUIT}}), ElementsAre("closing"));
     EXPECT_EQ(engine.run(), 0);
+}
+
+TEST_F(SdlHostTest, SoundsRunTheirCourseWithOrWithoutADevice) {
+    const CapturedLog log;
+    const SoundRef sound = engine.mixer().load(documents.write("blip.ogg", Tone{.seconds = 0.05}.encoded()));
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        const ScopedEnvironment device(Environment{{"SDL_AUDIODRIVER", driver}});
+        engine.startAudio(44100, 1024);
+        sound->play();
+        EXPECT_TRUE(eventually([&] { return engine.frame() && !sound->isPlaying(); })) << driver;
+    }
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("without sound")));
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ protected:
                             {"DISPLAY", {}},
                             {"WAYLAND_DISPLAY", {}},
                             {"SDL_VIDEODRIVER", {}}});
-        arguments.insert(arguments.begin(), buildPath("tovrick"));
+        arguments.insert(arguments.begin(), program);
         return Process(std::move(arguments), environment);
     }
 
     TempDir home;
+    std::string program = buildPath("tovrick");
 };
 
 TEST_F(Executable, AnswersHelpAndVersionWithoutADisplay) {
@@ -63,6 +64,17 @@ TEST_F(Executable, SaysSoWithoutOpenGl) {
     Process game = launch({}, {{"SDL_VIDEODRIVER", "dummy"}});
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.errors(), HasSubstr("OpenGL ES 3"));
+}
+
+TEST_F(Executable, WhenInstalledItReadsTheResourcesBesideItAndNamesABrokenOne) {
+    const std::string icon = home.write("share/tovrick/resources/images/icon.png", "not a picture");
+    std::filesystem::create_directory(home / "bin");
+    std::filesystem::copy_file(program, home / "bin/tovrick");
+    program = home / "bin/tovrick";
+
+    Process game = launch({}, {{"SDL_VIDEODRIVER", "offscreen"}});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), HasSubstr(icon));
 }
 
 TEST_F(Executable, OpensItsWindowWithoutASoundDeviceAndEndsCleanlyOnASignal) {

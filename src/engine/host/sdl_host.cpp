@@ -75,7 +75,9 @@ void SdlHost::hideWindow() {
 
 double SdlHost::beginFrame() {
     std::this_thread::sleep_for(Seconds(_pacer.due() - awakeTime()));
-    return _pacer.startFrame(awakeTime());
+    const double dt = _pacer.startFrame(awakeTime());
+    if (_audio) _audio->passTime(dt);
+    return dt;
 }
 
 void SdlHost::waitForEvent() {
@@ -96,7 +98,7 @@ void SdlHost::present() {
 }
 
 void SdlHost::startAudio(Mixer& mixer, int sampleRate, int bufferSamples) {
-    _audio = detail::SdlAudio::open(mixer, sampleRate, bufferSamples);
+    _audio = std::make_unique<detail::SdlAudio>(mixer, sampleRate, bufferSamples);
 }
 
 void SdlHost::stopAudio() {

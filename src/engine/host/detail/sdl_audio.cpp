@@ -13,32 +13,35 @@ void fill(void* mixer, Uint8* bytes, int size) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(Mixer& mixer, int sampleRate, int bufferSamples) {
+SdlAudio::SdlAudio(Mixer& mixer, int sampleRate, int bufferSamples) : _mixer(mixer), _sampleRate(sampleRate) {
     try {
-        return std::make_unique<SdlAudio>(mixer, sampleRate, bufferSamples);
+        _openDevice(bufferSamples);
     } catch (const tovrick::Error& error) {
         tovrick::print(fmt::format("WARNING: Playing without sound: {}", error.what()));
     }
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return std::make_unique<SdlAudio>(mixer, sampleRate, bufferSamples);
 }
 
-SdlAudio::SdlAudio(Mixer& mixer, int sampleRate, int bufferSamples) {
+SdlAudio::~SdlAudio() {
+    if (_device != 0) SDL_CloseAudioDevice(_device);
+}
+
+void SdlAudio::passTime(double seconds) {
+    if (_device == 0) _mixer.skip(static_cast<std::size_t>(seconds * _sampleRate));
+}
+
+void SdlAudio::_openDevice(int bufferSamples) {
+    _audio.emplace(SDL_INIT_AUDIO);
     const SDL_AudioSpec format{
-        .freq = sampleRate,
+        .freq = _sampleRate,
         .format = AUDIO_F32SYS,
         .channels = Mixer::CHANNELS,
         .samples = static_cast<Uint16>(bufferSamples),
         .callback = fill,
-        .userdata = &mixer,
+        .userdata = &_mixer,
     };
     _device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     if (_device == 0) throw tovrick::Error(SDL_GetError());
     SDL_PauseAudioDevice(_device, SDL_FALSE);
-}
-
-SdlAudio::~SdlAudio() {
-    SDL_CloseAudioDevice(_device);
 }
 
 }  // namespace vulo::detail

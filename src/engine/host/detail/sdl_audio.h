@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/host/detail/gl_window.h"
 
 namespace vulo {
@@ -8,18 +10,23 @@ class Mixer;
 
 namespace vulo::detail {
 
-/// Plays a mixer on the default sound device, for as long as it lives.
+/// Plays a mixer on the default sound device, for as long as it lives. Where there is none it warns,
+/// and sounds run their course in silence. (Changing to SDL's dummy driver would hold up the first
+/// frame by a tenth of a second.)
 class SdlAudio {
 public:
-    /// Without a device, sounds run their course in silence.
-    [[nodiscard]] static std::unique_ptr<SdlAudio> open(Mixer& mixer, int sampleRate, int bufferSamples);
-
-    /// Throws when the current driver has no device.
     SdlAudio(Mixer& mixer, int sampleRate, int bufferSamples);
     ~SdlAudio();
 
+    /// Stands in for the clock of a missing device.
+    void passTime(double seconds);
+
 private:
-    SdlSubsystem _audio{SDL_INIT_AUDIO};
+    void _openDevice(int bufferSamples);
+
+    Mixer& _mixer;
+    int _sampleRate;
+    std::optional<SdlSubsystem> _audio;
     SDL_AudioDeviceID _device = 0;
 };
 
