@@ -19,6 +19,9 @@ class Coroutine;
 ///     co_await otherTask();  // runs as part of this one, and passes its errors on
 ///
 /// A task that is stopped while it runs gets as far as its next `co_await`.
+///
+/// g++ 12 copies the members of an aggregate or a closure that is built inside a `co_await` expression
+/// bit by bit, and destroys them twice. Give such an argument a name first; `scripts/lint` checks it.
 class [[nodiscard]] Task {
 public:
     class promise_type;
