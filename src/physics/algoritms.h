@@ -13,7 +13,10 @@ namespace tovrick::Algoritms {
     constexpr double epsilon = Settings::physics::epsilon;
     const V2 line = lineV2 - lineV1;
     const double crossing = cross(rayDir, line);
-    if (crossing == 0) return std::nullopt;
+    // A velocity that was turned along a face is parallel to it only up to rounding. Dividing by that
+    // remainder would put the hit anywhere on the face, and the runner with it.
+    constexpr double parallelSineSq = 1e-24;
+    if (crossing * crossing <= parallelSineSq * rayDir.lenSq() * line.lenSq()) return std::nullopt;
 
     const V2 toLine = lineV1 - rayStart;
     const double alongLine = cross(toLine, rayDir) / crossing;
