@@ -8,14 +8,12 @@
 
 namespace tovrick::test {
 
-/// A sketched level with a runner at its start.
+/// A sketched level, ready for a runner to be put down on it.
 struct Terrain {
     explicit Terrain(const LevelSketch& sketch)
         : index(LevelJson::parseText(sketch.text()).index),
           meshes(LevelMeshGenerator::generateMesh(index, &physics)),
-          zMin(index.lowestHeight()) {
-        resetRunner(physics, index);
-    }
+          zMin(index.lowestHeight()) {}
 
     PhysicsState step(ControlState input = {}) {
         stepRunner(physics, index, zMin, input, true);

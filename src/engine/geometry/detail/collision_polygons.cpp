@@ -7,11 +7,13 @@ using TovrickGeometryGenerator::Polygon;
 
 /// A colour runs on this far under the next, and sinks this much on the way.
 constexpr double TAIL_LENGTH = 0.3;
-constexpr double TAIL_DEPTH = 0.0001;
-/// Deep enough that rounding cannot lift a point back to the surface.
-constexpr double LEAST_DEPTH = 2e-5;
-/// Both colours stay at the surface this far beyond the change between them.
-constexpr double OVERLAP = 0.0015;
+constexpr double TAIL_DEPTH = 0.005;
+/// A box that comes the other way takes the slope with which the tail meets the surface, and would
+/// hop off it as off a ramp. So the tail starts all but flat.
+constexpr double LEAD_IN_LENGTH = 0.1;
+constexpr double LEAD_IN_DEPTH = 1e-6;
+/// Each colour leaves the surface this far short of the change between them.
+constexpr double SETBACK = 0.002;
 /// A change of colour keeps this far from a corner, which then belongs to one colour alone.
 constexpr double CORNER_CLEARANCE = 0.006;
 /// How far to the side of its own lines a colour's tail may turn.
@@ -34,7 +36,7 @@ public:
             if (_runs[i].paint != paint) continue;
             if (_runs.size() == 1) return _ring;
             const double end = i + 1 < _runs.size() ? _runs[i + 1].start : _runs.front().start + _length();
-            own.emplace_back(_runs[i].start - OVERLAP, end + OVERLAP);
+            own.emplace_back(_runs[i].start + SETBACK, end - SETBACK);
         }
         Ring shape;
         if (own.empty()) {
@@ -87,8 +89,8 @@ private:
 
     /// The nearest place that is clear of corners, on the longer edge where two are at hand.
     [[nodiscard]] double _offCorners(double place) const {
-        const Edge before = _edgeAt(place - OVERLAP);
-        const Edge after = _edgeAt(place + OVERLAP);
+        const Edge before = _edgeAt(place - SETBACK);
+        const Edge after = _edgeAt(place + SETBACK);
         const Edge& edge = before.end - before.start > after.end - after.start ? before : after;
         const double clearance = std::min(CORNER_CLEARANCE, (edge.end - edge.start) / 2);
         return tovrick::math::clamp(place, edge.start + clearance, edge.end - clearance);
@@ -125,16 +127,19 @@ private:
     void _traceBelow(Ring& shape, double from, double to) const {
         const auto depthAt = [&](double place) {
             const double fromSurface = std::min(place - from, to - place);
-            return std::clamp(fromSurface / TAIL_LENGTH * TAIL_DEPTH, LEAST_DEPTH, TAIL_DEPTH);
+            return tovrick::math::interpolate(fromSurface, LEAD_IN_LENGTH, TAIL_LENGTH, LEAD_IN_DEPTH,
+                                              TAIL_DEPTH);
         };
-        const double tail = std::min(TAIL_LENGTH, (to - from) / 3);
+        const double leadIn = std::min(LEAD_IN_LENGTH, (to - from) / 5);
+        const double tail = std::min(TAIL_LENGTH, (to - from) * 2 / 5);
         double place = from;
-        for (const double tip : {from + tail, to - tail}) {
-            const Edge edge = _edgeAt(tip);
-            if (std::min(tip - edge.start, edge.end - tip) < 2 * depthAt(tip)) continue;
-            _traceCorners(shape, place, tip, depthAt);
-            shape.push_back(_point(tip, depthAt(tip)));
-            place = tip;
+        for (const double knee : {from + leadIn, from + tail, to - tail, to - leadIn}) {
+            const Edge edge = _edgeAt(knee);
+            // Right by a corner, the corner serves as the knee.
+            if (std::min(knee - edge.start, edge.end - knee) < 2 * TAIL_DEPTH) continue;
+            _traceCorners(shape, place, knee, depthAt);
+            shape.push_back(_point(knee, depthAt(knee)));
+            place = knee;
         }
         _traceCorners(shape, place, to, depthAt);
     }

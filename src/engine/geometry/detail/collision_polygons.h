@@ -9,11 +9,12 @@ namespace vulo::geometry {
 /// An end face, even one that only just reaches the surface, is a wall to such a box. So each
 /// colour follows the surface some way under the next, sinking very gently:
 ///
-///     ------- red -------+=+------ blue ------
-///            blue . . . '   ' . . . red
+///     ------- red ------ . . ------ blue ------
+///            blue . . . . ' . . . . red
 ///
-/// No two polygons share a point of the surface, either. The physics overlooks every edge that
-/// ends at the point it has just left, and would drop through the second polygon there.
+/// The two tops cross cleanly, in a groove far too shallow to feel, and share no point or edge.
+/// At a shared point the physics overlooks the second polygon and drops through it. Along a
+/// shared edge rounding decides which top is hit, and they can hand the box back and forth for ever.
 [[nodiscard]] std::vector<TovrickGeometryGenerator::Polygon> collisionPolygons(const Beams& beams,
                                                                                std::span<const Rim> rims,
                                                                                const LegInput& input);

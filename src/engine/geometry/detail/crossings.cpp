@@ -11,6 +11,8 @@ using TovrickGeometryGenerator::Crossing;
 
 /// A beam that ends on the edge of a plane's width does not reach into it.
 constexpr double GRAZE = 1e-6;
+/// The space that is taken above a beam while changing planes onto it.
+constexpr double HEADROOM = 1.5;
 
 /// The heights that an outline takes between two values of x, which it must reach between.
 Crossing slice(const Ring& outline, int gridIndex, double left, double right) {
@@ -62,25 +64,37 @@ std::vector<Crossing> merged(std::vector<Crossing> slices, double limit) {
     return crossings;
 }
 
+/// Whether the crossing's top is that of a cube. The other leg has a way of its own there.
+bool endsAtCube(const Crossing& crossing, const std::multimap<int, double>& cubeTops, double limit) {
+    const auto [first, last] = cubeTops.equal_range(crossing.gridIndex);
+    return std::any_of(first, last,
+                       [&](const auto& cube) { return std::abs(cube.second - crossing.top) < limit; });
+}
+
 }  // namespace
 
 std::vector<Crossing> findCrossings(const Beams& beams, const LegInput& input) {
-    std::multimap<int, double> cubeHeights;
+    const double limit = input.physicsRoundingLimit;
+    std::multimap<int, double> cubeTops;
     for (const V2 centre : input.intersectionPoints) {
-        cubeHeights.emplace(int(std::lround(centre.x / input.gridSize)), centre.y);
+        cubeTops.emplace(int(std::lround(centre.x / input.gridSize)), centre.y + input.delta);
     }
-    std::vector<Crossing> crossings = merged(sliceBeams(beams, input), input.physicsRoundingLimit);
-    // At an intersection the other leg has a way of its own, and a block flush with it would be a
-    // wall across that way. Only what stands on top of the cube is in the way.
-    for (Crossing& crossing : crossings) {
-        const auto [first, last] = cubeHeights.equal_range(crossing.gridIndex);
-        for (auto cube = first; cube != last; ++cube) {
-            const double height = cube->second;
-            if (crossing.bottom <= height && height <= crossing.top) crossing.bottom = height + input.delta;
+    const std::vector<Crossing> solids = merged(sliceBeams(beams, input), limit);
+
+    std::vector<Crossing> crossings;
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        Crossing crossing = solids[i];
+        if (endsAtCube(crossing, cubeTops, limit)) {
+            // A block flush with the other leg's way would be a wall across it. A beam that falls away
+            // hangs below the cube, though, and that counts if it is deep or something can pass close under.
+            const double hang = crossing.top - 2 * input.delta - crossing.bottom;
+            const bool overAnother = i > 0 && solids[i - 1].gridIndex == crossing.gridIndex &&
+                                     crossing.bottom - solids[i - 1].top < HEADROOM;
+            if (hang < (overAnother ? limit : input.delta)) continue;
+            crossing.top -= input.delta;
         }
+        if (crossing.top - crossing.bottom >= limit) crossings.push_back(crossing);
     }
-    std::erase_if(crossings,
-                  [&](const Crossing& c) { return c.top - c.bottom < input.physicsRoundingLimit; });
     return crossings;
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 namespace cl = ClipperLib;
 
-constexpr double SCALE = 1e6;
-/// In Clipper's units: how far rounding can push a point off a straight edge.
-constexpr double ROUNDING_NOISE = 3;
+constexpr double SCALE = 1e9;
+/// A point this close to the line between its neighbours is no corner.
+constexpr double STRAIGHTNESS = 3e-6;
 constexpr double LONGEST_CORNER_NORMAL = 2;
 
 cl::Paths toPaths(const Rings& shape) {
@@ -46,7 +46,7 @@ cl::Paths combine(cl::ClipType operation, const Rings& subject, const Rings& cli
 
 Rings unite(const Rings& shape) {
     cl::Paths paths = combine(cl::ctUnion, shape, {});
-    cl::CleanPolygons(paths, ROUNDING_NOISE);
+    cl::CleanPolygons(paths, STRAIGHTNESS * SCALE);
     return toRings(paths);
 }
 

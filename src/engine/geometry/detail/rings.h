@@ -5,7 +5,7 @@
 
 #include "engine/types.h"
 
-/// Plane geometry on closed outlines. Results are rounded to a millionth.
+/// Plane geometry on closed outlines. Results are rounded to a billionth.
 namespace vulo::geometry {
 
 /// Anticlockwise round what is filled, clockwise round a hole.
