@@ -5,7 +5,7 @@
 namespace vulo::detail {
 namespace {
 
-constexpr const char* QUAD = R"(#version 300 es
+constexpr const char* QUAD_VERTEX = R"(#version 300 es
 in vec4 position;
 in vec2 uv;
 in vec4 color;
@@ -19,25 +19,21 @@ void main() {
 }
 )";
 
-constexpr const char* PLAIN = R"(#version 300 es
+constexpr const char* QUAD_FRAGMENT_HEAD = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
 in vec2 texel;
 flat in vec4 tint;
 out vec4 result;
+)";
 
+constexpr const char* PLAIN = R"(
 void main() {
     result = texture(image, texel) * tint;
 }
 )";
 
-constexpr const char* DITHERING = R"(#version 300 es
-precision highp float;
-uniform sampler2D image;
-in vec2 texel;
-flat in vec4 tint;
-out vec4 result;
-
+constexpr const char* DITHERING = R"(
 void main() {
     // The R2 sequence: any small patch of pixels gets an even spread of values.
     float noise = fract(dot(gl_FragCoord.xy, vec2(0.75487767, 0.56984029))) - 0.5;
@@ -61,8 +57,8 @@ void main() {
 }
 )";
 
-ShaderRef forQuads(const char* name, const char* fragment) {
-    return std::make_shared<Shader>(ShaderSource{name, QUAD, fragment},
+ShaderRef forQuads(const char* name, const std::string& fragmentMain) {
+    return std::make_shared<Shader>(ShaderSource{name, QUAD_VERTEX, QUAD_FRAGMENT_HEAD + fragmentMain},
                                     std::vector<std::string>{"position", "uv", "color"});
 }
 

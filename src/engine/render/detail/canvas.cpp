@@ -56,6 +56,7 @@ Image Canvas::read() const {
     bindAsTarget();
     glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     flipRows(image);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
 }
 

@@ -9,7 +9,8 @@ namespace vulo::detail {
 /// shown, and it can be read as a texture.
 class Canvas {
 public:
-    static constexpr GLenum FORMAT = GL_RGB8;
+    /// Its alpha means nothing, but a software renderer copies this format faster than plain RGB.
+    static constexpr GLenum FORMAT = GL_RGBA8;
 
     Canvas(PixelSize size, GlTally& tally);
 

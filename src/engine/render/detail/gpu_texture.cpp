@@ -2,6 +2,10 @@
 
 #include <bit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vulo::detail {
 namespace {
 
@@ -18,6 +22,13 @@ void uploadWithMipmaps(Image image, int levels) {
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.width, image.size.height,
                         image.channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     }
+}
+
+/// The megabytes that pixels leave behind would otherwise stay resident, as holes in the heap.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -37,7 +48,9 @@ GpuTexture::GpuTexture(Texture& texture, GlTally& tally) : _tally(tally), _textu
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    if (image) uploadWithMipmaps(std::move(*image), levels);
+    if (!image) return;
+    uploadWithMipmaps(std::move(*image), levels);
+    returnFreedMemory();
 }
 
 void GpuTexture::bindAsTarget() {
