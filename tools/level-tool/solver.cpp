@@ -12,7 +12,7 @@ using Settings::physics::stepSize;
 
 /// Three minutes.
 constexpr int MAX_SEARCH_STEPS = 5400;
-constexpr int SECOND_TRY_WIDENING = 5;
+constexpr int SECOND_TRY_WIDENING = 8;
 
 /// A beam search through time: every attempt tries every choice of keys for one grain, and a filter
 /// keeps the most promising. The first moment at which any attempt finishes ends it.

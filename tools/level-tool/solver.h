@@ -11,7 +11,7 @@ struct SolveOptions {
     int grain = 3;
     int phase = 0;
     /// How many attempts go on side by side. Time grows with it, and so does the chance of the best line.
-    int beamWidth = 1500;
+    int beamWidth = 800;
     /// Forbidding the duck key rules out every slide, which often leaves the obvious route.
     bool mayDuck = true;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tovrick::test {
+
+/// Counts the calls of `operator new` that this thread has made since it was constructed.
+class AllocationCounter {
+public:
+    AllocationCounter();
+
+    [[nodiscard]] long count() const;
+
+private:
+    long _start;
+};
+
+}  // namespace tovrick::test
