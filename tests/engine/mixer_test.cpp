@@ -149,7 +149,7 @@ TEST_F(MixerTest, MalformedFilesAreNamed) {
         folder.write("text.ogg", std::string(5000, 'x')),
         folder.write("cut.ogg", whole.substr(0, 500)),
         folder.write("no-samples.ogg", whole.substr(0, whole.find("OggS", whole.find("\5vorbis")))),
-        folder.write("surround.ogg", Tone{.channels = 6}.encoded()),
+        folder.write("surround.ogg", Tone{.channels = 3}.encoded()),
     };
     for (const auto open : WAYS_TO_OPEN) {
         for (const std::string& file : files) EXPECT_THAT([&] { (mixer.*open)(file); }, Fails(file));
