@@ -52,14 +52,14 @@ CellKey twinKey(const Attempt& attempt) {
 }
 
 /// When the attempt entered its place, less what its speed is worth: comparable only within the place.
-float costOf(const Attempt& attempt) {
+float costOf(const Attempt& attempt, double keyChangeCost) {
     const PhysicsState& state = attempt.run.current();
     const int sign = Geometry::getWeatherSign(state.dir);
     const double along = state.position.x * sign;
     const double intoPlace = along - std::floor(along / MOTION_GRID.position.x) * MOTION_GRID.position.x;
     const double speed = state.velocity.x * sign;
     return float(state.totalTime - intoPlace / std::max(speed, Settings::physics::speedThreshold) -
-                 speed * SPEED_WORTH + attempt.keyChanges * BeamFilter::KEY_CHANGE_COST);
+                 speed * SPEED_WORTH + attempt.keyChanges * keyChangeCost);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void BeamFilter::_rankDistinct(std::span<const Attempt> attempts) {
     _twins.clear();
     _ranked.clear();
     for (std::size_t i = 0; i < attempts.size(); ++i) {
-        const Ranked entry{costOf(attempts[i]), int(i)};
+        const Ranked entry{costOf(attempts[i], _keyChangeCost), int(i)};
         int& twinNumber = _twins[twinKey(attempts[i])];
         if (twinNumber == 0) {
             _ranked.push_back(entry);

@@ -24,10 +24,8 @@ struct Attempt {
 /// through.
 class BeamFilter {
 public:
-    /// Seconds that an attempt must gain to be worth one more key change.
-    static constexpr double KEY_CHANGE_COST = 0.008;
-
-    explicit BeamFilter(std::size_t width) : _width(width) {}
+    /// An attempt must gain `keyChangeCost` seconds to be worth one more key change.
+    BeamFilter(std::size_t width, double keyChangeCost) : _width(width), _keyChangeCost(keyChangeCost) {}
 
     /// The indexes of at most `width` attempts. Every call must be for a later moment than the one before.
     [[nodiscard]] std::span<const int> select(std::span<const Attempt> attempts);
@@ -58,6 +56,7 @@ private:
     [[nodiscard]] std::optional<float> _priority(const PhysicsState& state, float cost);
 
     std::size_t _width;
+    double _keyChangeCost;
     int _moment = 0;
     bool _overflowed = false;
     std::optional<PhysicsState> _latestNewGround;

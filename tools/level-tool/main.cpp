@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
     solve->add_option("--beam", options.beamWidth, "Attempts side by side: more is slower and surer")
         ->check(CLI::Range(1, MAX_BEAM_WIDTH))
         ->capture_default_str();
+    solve->add_option("--key-cost", options.keyChangeCost, "Seconds that a key change must gain")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
     solve->add_flag_callback(
         "--no-duck", [&] { options.mayDuck = false; }, "Never duck or slide");
     check->add_option("ROOT", root, "The repository")->capture_default_str();

@@ -22,7 +22,7 @@ public:
         : _course(course),
           _options(options),
           _terrain(course.level(), course.physics().segmentHolder()),
-          _filter(std::size_t(options.beamWidth)) {}
+          _filter(std::size_t(options.beamWidth), options.keyChangeCost) {}
 
     std::optional<Run> run() {
         _course.reset();
@@ -105,8 +105,8 @@ private:
         }
     }
 
-    static double _finalCost(const Attempt& attempt) {
-        return *attempt.run.current().finishTime + attempt.keyChanges * BeamFilter::KEY_CHANGE_COST;
+    [[nodiscard]] double _finalCost(const Attempt& attempt) const {
+        return *attempt.run.current().finishTime + attempt.keyChanges * _options.keyChangeCost;
     }
 
     [[nodiscard]] Run _keysOf(const Attempt& attempt) const {
@@ -139,7 +139,7 @@ Solution solve(Course& course, const SolveOptions& options) {
         solution = {search.run(), search.filter().latestNewGround()};
         if (solution.run || !search.filter().overflowed()) break;
     }
-    if (solution.run) solution.run = tidy(course, std::move(*solution.run));
+    if (solution.run) solution.run = tidy(course, std::move(*solution.run), options.keyChangeCost);
     return solution;
 }
 

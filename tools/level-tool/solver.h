@@ -14,6 +14,8 @@ struct SolveOptions {
     int beamWidth = 800;
     /// Forbidding the duck key rules out every slide, which often leaves the obvious route.
     bool mayDuck = true;
+    /// Seconds that a run must gain to be worth one more key change. A high cost gives calm, ordinary runs.
+    double keyChangeCost = 0.008;
 };
 
 struct Solution {

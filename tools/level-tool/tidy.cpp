@@ -1,7 +1,5 @@
 #include "level-tool/tidy.h"
 
-#include "level-tool/beam_filter.h"
-
 namespace tovrick::tool {
 namespace {
 
@@ -23,7 +21,11 @@ ControlState taking(ControlState onto, Keys keys, ControlState from) {
 
 class Tidier {
 public:
-    Tidier(Course& course, Run run) : _course(course), _run(std::move(run)), _cost(_costOf(_run).value()) {}
+    Tidier(Course& course, Run run, double keyChangeCost)
+        : _course(course),
+          _keyChangeCost(keyChangeCost),
+          _run(std::move(run)),
+          _cost(_costOf(_run).value()) {}
 
     /// Offers every stretch in which `keys` stay the same those of its neighbours. Whether any took them.
     bool sweep(Keys keys) {
@@ -59,18 +61,19 @@ private:
         const RunReport report = _course.play(run);
         if (!report.finishTime || report.strayTurnStep) return std::nullopt;
         run.resize(std::size_t(report.steps));
-        return *report.finishTime + keyChanges(run) * BeamFilter::KEY_CHANGE_COST;
+        return *report.finishTime + keyChanges(run) * _keyChangeCost;
     }
 
     Course& _course;
+    double _keyChangeCost;
     Run _run;
     double _cost;
 };
 
 }  // namespace
 
-Run tidy(Course& course, Run run) {
-    Tidier tidier(course, std::move(run));
+Run tidy(Course& course, Run run, double keyChangeCost) {
+    Tidier tidier(course, std::move(run), keyChangeCost);
     for (bool improved = true; improved;) {
         improved = false;
         for (const Keys keys : {Keys::Jump, Keys::Duck, Keys::Tilt, Keys::All})

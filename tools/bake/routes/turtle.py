@@ -17,6 +17,8 @@ START_TAIL = 1
 CURVE_BEND = 4
 SHORTEST_PIECE = 0.5
 TURN_CUE_LEAD = 2
+HOOP_SIDES = 24
+HOOP_CENTRE = 1
 
 
 class Cue(NamedTuple):
@@ -128,6 +130,15 @@ class Turtle:
         roof = self._detached()
         roof.gap("0", height)
         roof.run(length, rise)
+
+    def hoop(self, radius, colour=None):
+        ring = self._detached()
+        ring._colour = _colour(colour) if colour else self._colour
+        ring.face("left")
+        radius, angles = _number(radius), (math.tau * (i + 0.5) / HOOP_SIDES for i in range(HOOP_SIDES))
+        corners = [ring._ahead(radius * math.sin(a), HOOP_CENTRE + radius * math.cos(a)) for a in angles]
+        for start, end in zip(corners, corners[1:] + corners[:1]):
+            ring._lay(start, end)
 
     def finish(self, run_out="7"):
         self._layout.finishes[self._spot()] = self._on_shortcut
