@@ -36,8 +36,9 @@ void main() {
     vec3 top = (color2 - color1) / widths.x;
     vec3 middle = (color3 - color2) / widths.y;
     vec3 bottom = (color4 - color3) / widths.z;
-    vec3 slope2 = slopeAtStop(top, middle);
-    vec3 slope3 = slopeAtStop(middle, bottom);
+    // A stretch without width has no slope to agree with.
+    vec3 slope2 = widths.y == TINY ? top : widths.x == TINY ? middle : slopeAtStop(top, middle);
+    vec3 slope3 = widths.y == TINY ? bottom : widths.z == TINY ? middle : slopeAtStop(middle, bottom);
 
     vec3 color;
     if (along < skyGradientPos2) {

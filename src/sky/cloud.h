@@ -29,12 +29,15 @@ inline constexpr std::array<CloudChannel, 6> CLOUD_CHANNELS = {{
 
 /// One cloud's shape and drift, in the frame of the cloud plane.
 struct Cloud {
-    /// At the start of the channel, fully shown.
+    /// At the start of the channel, with no fade to wait for.
     [[nodiscard]] static Cloud create(const CloudChannel& channel, const Tile& tile,
                                       const SkySettings::Scale& range, Random& random);
 
     void drift(double distance);
     void fade(double dt);
+    /// Its alpha, thinning out toward the ends of the channel: a wide screen shows those, and a cloud must
+    /// not vanish from one frame to the next.
+    [[nodiscard]] double shownOpacity() const;
     /// It has left its channel, or faded away.
     [[nodiscard]] bool isDead() const { return localLoc.x > channel.halfLength || (fadeOut && alpha <= 0); }
 

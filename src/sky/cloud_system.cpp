@@ -134,8 +134,7 @@ void CloudSystem::_show(Cloud& cloud) {
         _layer->insertProp(cloud.prop);
     }
     cloud.prop->setLoc(_plane->modelToWorld(cloud.localLoc));
-    cloud.prop->setVisible(cloud.alpha > 0);
-    cloud.prop->setColor(Color::white.withAMultiplied(cloud.alpha));
+    cloud.prop->setColor(Color::white.withAMultiplied(cloud.shownOpacity()));
 }
 
 void CloudSystem::_releaseProp(Cloud& cloud) {

@@ -1,0 +1,123 @@
+#include "sky/cloud_system.h"
+
+#include <map>
+
+#include "engine/scene/layer.h"
+#include "engine/scene/prop.h"
+#include "framework/camera.h"
+#include "support/matchers.h"
+#include "support/test_app.h"
+
+namespace tovrick::test {
+namespace {
+
+class Clouds : public testing::Test {
+protected:
+    void prewarm(const SkySettings::Cloud& settings) {
+        system.setSkySettings({.cloud = settings});
+        system.recreateClouds(false);
+    }
+
+    void run(double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) system.update(1.0 / 60);
+    }
+
+    template <class Measure>
+    [[nodiscard]] double total(Measure measure) const {
+        double sum = 0;
+        for (const Cloud& cloud : system.clouds()) sum += std::invoke(measure, cloud);
+        return sum;
+    }
+
+    CapturedLog log;
+    TestApp app;
+    vulo::LayerRef layer =
+        app.framework.window.create3dLayer("clouds", app.engine.make<Camera>(app.framework.input));
+    CloudSystem system{app.framework, app.engine.make<vulo::Node>(), layer};
+};
+
+TEST_F(Clouds, CostIsTheAreaAsSeenFromTheEye) {
+    const Tile largest{1, Rect::fromSize(V2{478, 276} / 512)};
+    for (const auto& [channel, cost] : {std::pair(0, 2249), std::pair(5, 575)}) {
+        double mean = 0;
+        for (int i = 0; i < 1000; ++i) {
+            mean +=
+                Cloud::create(CLOUD_CHANNELS[channel], largest, {300, 300}, app.framework.random).cost / 1000;
+        }
+        EXPECT_NEAR(mean, cost, cost * 0.02);
+    }
+}
+
+TEST_F(Clouds, ANewFieldFillsTheViewFarthestFirst) {
+    std::array<std::array<int, 3>, 3> inCell{};
+    for (int field = 0; field < 40; ++field) {
+        prewarm({});
+        ASSERT_EQ(layer->props().size(), system.clouds().size());
+        const auto distance = [](const vulo::PropRef& prop) { return prop->loc().len(); };
+        EXPECT_GT(distance(layer->props().front()), distance(layer->props().back()));
+        for (const vulo::PropRef& prop : layer->props()) {
+            const V2 cell = layer->worldToWindow(prop->loc()) / app.framework.window.getPixelSize() * 3;
+            if (cell.x >= 0 && cell.x < 3 && cell.y >= 0 && cell.y < 3) ++inCell[int(cell.x)][int(cell.y)];
+        }
+    }
+    EXPECT_THAT(inCell, testing::Each(testing::Each(testing::Ge(10))));
+}
+
+TEST_F(Clouds, TheFieldKeepsItsDensityAndNoCloudPopsInOrOut) {
+    prewarm({.speed = 120});
+    std::map<vulo::PropRef, double> opacities;
+    double meanCount = 0;
+    constexpr int frames = 3000;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (auto& [prop, opacity] : opacities) opacity = 0;
+        for (const vulo::PropRef& prop : layer->props()) opacities[prop] = prop->color().a;
+        system.update(1.0 / 60);
+        std::map<vulo::PropRef, double> changes = opacities;
+        for (const vulo::PropRef& prop : layer->props()) changes[prop] -= prop->color().a;
+        for (const auto& [prop, change] : changes) ASSERT_NEAR(change, 0, 0.05);
+        meanCount += double(system.clouds().size()) / frames;
+    }
+    // The channels are 5625 long together, with a cloud in every two spawn delays.
+    EXPECT_NEAR(meanCount, 5625.0 / 300, 1.5);
+}
+
+TEST_F(Clouds, StoppedCloudsPileUpOnlyToTheBudget) {
+    system.setSpeedMultiplier(0);
+    prewarm({.speed = 300});
+    run(30);
+    EXPECT_THAT(total(&Cloud::cost), testing::AllOf(testing::Gt(69000), testing::Le(70000)));
+    for (const Cloud& cloud : system.clouds()) EXPECT_EQ(cloud.localLoc.x, -cloud.channel.halfLength);
+}
+
+TEST_F(Clouds, LowGraphicsFadesToAThinnerFieldAtOnce) {
+    prewarm({.spawnDelay = 20});
+    ASSERT_GT(total(&Cloud::cost), 30000);
+    app.framework.userSettings.set(UserSetting::LowGraphicsOn, true);
+    app.framework.events.lowGraphicsOnSet.trigger(true);
+    run(1.5);
+    EXPECT_THAT(total(&Cloud::cost), testing::AllOf(testing::Gt(0), testing::Le(10000)));
+}
+
+TEST_F(Clouds, AFadedRecreateShowsTheNewFieldAsTheOldOneGoes) {
+    const auto oldOpacity = [](const Cloud& cloud) { return cloud.fadeOut ? cloud.prop->color().a : 0; };
+    const auto newOpacity = [](const Cloud& cloud) { return cloud.fadeOut ? 0 : cloud.prop->color().a; };
+    prewarm({});
+    const double before = total(newOpacity);
+    system.recreateClouds(true);
+    EXPECT_EQ(total(oldOpacity), before);
+    run(0.2);
+    EXPECT_NEAR(total(oldOpacity), before / 2, before / 8);
+    EXPECT_EQ(total(newOpacity), 0);
+
+    // Clouds that have not shown yet go in the next frame.
+    system.recreateClouds(true);
+    run(0.01);
+    for (const Cloud& cloud : system.clouds()) EXPECT_TRUE(!cloud.fadeOut || cloud.alpha > 0);
+    run(2);
+    EXPECT_EQ(total(&Cloud::fadeOut), 0);
+    EXPECT_EQ(total(&Cloud::alpha), total(&Cloud::targetOpacity));
+    EXPECT_EQ(layer->props().size(), system.clouds().size());
+}
+
+}  // namespace
+}  // namespace tovrick::test
