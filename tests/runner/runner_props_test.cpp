@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runner/stage.h"
 #include "support/matchers.h"
+#include "support/stage.h"
 
 namespace tovrick::test {
 namespace {
