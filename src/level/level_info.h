@@ -23,12 +23,6 @@ struct LevelDetails {
     /// Shown before a run. Never an empty text.
     std::optional<std::string> explanation;
     std::optional<TutorialReplay> tutorialReplay;
-
-    /// The class, 1 to 3, that a finish in that time earns.
-    [[nodiscard]] int timeClass(double time) const {
-        if (!class2time || !class3time) return 1;
-        return time <= *class3time ? 3 : time <= *class2time ? 2 : 1;
-    }
 };
 
 /// One entry of the catalogue.

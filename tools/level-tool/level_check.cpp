@@ -3,6 +3,7 @@
 #include "core/error.h"
 #include "core/json.h"
 #include "level-tool/course.h"
+#include "progress/progress_mgr.h"
 
 namespace tovrick::tool {
 namespace {
@@ -75,12 +76,15 @@ LevelCheck checkLevel(const LevelMgr& catalogue, const LevelInfo& info, int plac
         const RunReport report = playStoredRun(*course, path);
         check.fastTime = math::round(*report.finishTime, 2);
         check.topSpeed = report.topSpeed;
-        if (details.timeClass(*check.fastTime) != 3) throw Error("the fast run misses class 3");
+        if (ProgressMgr::getClass(info, *check.fastTime) != TimeClass::Class3) {
+            throw Error("the fast run misses class 3");
+        }
     });
     noteFaultOf([&] {
         const std::string path = fmt::format("{}/{}.safe.run", runFolder, info.id);
         check.safeTime = math::round(*playStoredRun(*course, path).finishTime, 2);
-        if (place >= FIRST_LEVEL_WITH_A_BETTER_LINE && !credits && details.timeClass(*check.safeTime) != 1) {
+        if (place >= FIRST_LEVEL_WITH_A_BETTER_LINE && !credits &&
+            ProgressMgr::getClass(info, *check.safeTime) != TimeClass::Class1) {
             throw Error("the safe run earns more than class 1");
         }
     });
