@@ -39,7 +39,9 @@ TEST(Solver, FinishesAHalfMinuteLevelOnItsGrain) {
 TEST(Solver, PressesNoKeyThatGainsNothing) {
     Course straight = courseOf(LevelSketch().ways(MAIN, {{0, 0}, {9, 0}, {15, 0}}).finish(MAIN, {9, 0}));
     EXPECT_EQ(keyChanges(solve(straight, {.beamWidth = BEAM}).run.value()), 0);
-    EXPECT_EQ(keyChanges(tidy(straight, parseRun("30 -\n3 L\n9 D\n3 J\n90 -", "run"))), 0);
+    EXPECT_EQ(keyChanges(
+                  tidy(straight, parseRun("30 -\n3 L\n9 D\n3 J\n90 -", "run"), SolveOptions{}.keyChangeCost)),
+              0);
 }
 
 TEST(Solver, KeepsASlowRunnerWhereOnlyThatGetsThrough) {
