@@ -31,6 +31,8 @@ struct TileOptions {
     Rect padUV;
     bool flipHorizontal = false;
     bool flipVertical = false;
+
+    friend bool operator==(const TileOptions&, const TileOptions&) = default;
 };
 
 struct Tile {

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "engine/action/curve.h"
 #include "framework/director.h"
+#include "level/time_class.h"
 
 namespace tovrick {
 struct Framework;
@@ -29,8 +30,8 @@ enum class Vertical { Down = -1, Up = 1 };
 [[nodiscard]] const LevelInfo* getContinueLevel(const ProgressMgr& progress);
 /// "01:15.50". What is left beyond whole hundredths is cut off.
 [[nodiscard]] std::string formatTime(double seconds);
-/// For the classes 1 to 3.
-[[nodiscard]] Color getTimeClassColor(int timeClass);
+/// Throws for no class.
+[[nodiscard]] Color getTimeClassColor(TimeClass timeClass);
 /// One round of the scale of a button that asks for attention.
 [[nodiscard]] vulo::Curve createBuzzingCurve();
 

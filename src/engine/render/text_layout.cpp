@@ -49,7 +49,7 @@ double widthOf(std::string_view line, const TextStyle& style) {
 
 /// As many words as fit, but at least one.
 std::string_view firstLineOf(std::string_view paragraph, const TextStyle& style, double width) {
-    if (widthOf(paragraph, style) <= width) return paragraph;
+    if (!style.wraps || widthOf(paragraph, style) <= width) return paragraph;
 
     const auto throughWordAfter = [&](std::size_t position) {
         return paragraph.substr(0, paragraph.find(' ', paragraph.find_first_not_of(' ', position)));

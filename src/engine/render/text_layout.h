@@ -14,6 +14,7 @@ struct TextStyle {
     double size = 1;  ///< The height of a line, in the layer's units.
     Color color;
     double letterSpacing = 0;  ///< Added between glyphs, in the layer's units.
+    bool wraps = true;         ///< Otherwise lines break only at '\n', however long they get.
 };
 
 enum class Align { Left, Center, Right };

@@ -17,7 +17,7 @@ class WindowMgr;
 
 enum class Typeface { Regular, RegularOutline, Italic, ItalicOutline, ItalicWideOutline };
 enum class Icon { PlayArrow, Browse, Tutorial, Skip };
-enum class Side { Left, Right };
+enum class Side { Left = -1, Right = 1 };
 
 struct OutlinedTextColors {
     Color text = Settings::menu::backgroundColor;
@@ -63,6 +63,8 @@ public:
 
     /// Claims a slot at the first call for this frame with these options.
     [[nodiscard]] vulo::PropRef getAtlasProp(std::string_view frameName, const TileOptions& options = {});
+    [[nodiscard]] vulo::PropRef createImage(std::string_view frameName, double scale, const Color& color,
+                                            const TileOptions& options = {});
     [[nodiscard]] vulo::PropRef createBasicRect(double width, double height, const Color& color);
     [[nodiscard]] vulo::PropRef createBasicRect(const Rect& rect, const Color& color);
     /// Never drawn, but hit by presses.
@@ -106,15 +108,16 @@ public:
     [[nodiscard]] TextItem createPopupHeading(double width) const;
     /// In its place below the top centre of a slide-in.
     [[nodiscard]] TextItem createSlideinHeading(double width);
+    /// In its place in the upper part of the screen, clear of the top stripe and the corner buttons.
     [[nodiscard]] InfoModal createInfoModal();
 
-    [[nodiscard]] vulo::PropRef createTimeClassIconProp(int timeClass, const Color& color,
+    [[nodiscard]] vulo::PropRef createTimeClassIconProp(TimeClass timeClass, const Color& color,
                                                         bool outline = false);
-    [[nodiscard]] TimeClassIcon createTimeClassIcon(int timeClass, const Color& color, bool outline);
+    [[nodiscard]] TimeClassIcon createTimeClassIcon(TimeClass timeClass, const Color& color);
     [[nodiscard]] StatusBar createStatusBar(int itemCount, bool narrow = false);
     [[nodiscard]] TTBar createTTBar();
-    /// The colour of a cell: that of a time class, or grey for class 0.
-    [[nodiscard]] static Color colorFromStatus(int timeClass);
+    /// The colour of a cell: that of a time class, or grey for none.
+    [[nodiscard]] static Color colorFromStatus(TimeClass timeClass);
 
 private:
     struct ClaimedSlot {
@@ -122,9 +125,9 @@ private:
         int slot;
     };
 
-    [[nodiscard]] vulo::PropRef _createImage(std::string_view frameName, double scale, const Color& color,
-                                             const TileOptions& options = {});
     [[nodiscard]] vulo::PropRef _createIcon(Icon icon, double size, const Color& color);
+    /// It reaches out to that side from its origin.
+    [[nodiscard]] vulo::PropRef _createStripeEnd(Side side, double height, const Color& color);
     [[nodiscard]] vulo::PropRef _createClickArea(V2 size);
     [[nodiscard]] UiItem _createCornerButton(std::string_view frameName, Side side);
     [[nodiscard]] TextItem _createTextItem(double maxWidth) const;

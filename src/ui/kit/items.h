@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "level/time_class.h"
 #include "ui/kit/ui_item.h"
 
 namespace tovrick {
+
+/// The classes that have an icon and a colour. Lists of icons and cells are in this order.
+inline constexpr std::array TIME_CLASSES = {TimeClass::Class1, TimeClass::Class2, TimeClass::Class3};
 
 /// A coloured band with a text.
 class Stripe : public TextItem {
@@ -50,9 +54,8 @@ private:
     vulo::TextBoxRef _text;
 };
 
-/// The icon of a time class, one unit large.
+/// The icon of a time class, one unit large, over a white outline.
 struct TimeClassIcon : UiItem {
-    /// Null unless it was asked for.
     vulo::PropRef outline;
 };
 
@@ -73,13 +76,12 @@ class TTBar : public UiItem {
 public:
     struct Content {
         Stripe stripe;
-        /// Of the classes 1 to 3.
-        std::array<vulo::PropRef, 3> icons;
+        std::vector<vulo::PropRef> icons;
     };
 
     TTBar(UiItem item, Content content) : UiItem(std::move(item)), _content(std::move(content)) {}
 
-    void showTime(double seconds, int timeClass) const;
+    void showTime(double seconds, TimeClass timeClass) const;
     void hideContent() const { _content.stripe.setVisible(false); }
 
 private:

@@ -36,7 +36,7 @@ private:
     UiItem _browse;
     GameSummary _summary;
 
-    /// The press that is under way began on this menu.
+    /// Until it has, a release belongs to a press on another screen, such as the one that closed a panel.
     bool _sawPress = false;
     /// Runs while a first press of Back waits for a second.
     vulo::Action _backButtonTimer;

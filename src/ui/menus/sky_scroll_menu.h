@@ -47,7 +47,7 @@ private:
 
     void _addFixedItem(const UiItem& item);
     void _feedScroll(const InputEvent& event);
-    void _offerClick(InputEvent& event, const Tap& tap);
+    void _offerClick(InputEvent& event, Tap tap);
     void _restOn(int index);
     void _onScrollRest(int index);
     void _movePages(double offset);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,7 +18,7 @@ class TotalBar : public UiItem {
 public:
     explicit TotalBar(ItemFactory& items);
 
-    void setComplete(double totalTime, int timeClass) const;
+    void setComplete(double totalTime, TimeClass timeClass) const;
     void setIncomplete(int total, int completed, int skipped) const;
 
 private:

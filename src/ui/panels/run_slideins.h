@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -85,7 +84,7 @@ public:
         bool isRecord = false;
         /// The best that a record has beaten, or else the one that still stands.
         std::optional<double> currentOrPreviousBestTime;
-        int timeClass = 1;
+        TimeClass timeClass = TimeClass::Class1;
     };
 
     FinishSlidein(Framework& framework, ItemFactory& items);
@@ -95,7 +94,6 @@ public:
 private:
     void _showClass(const Result& result);
 
-    /// Of the classes 1 to 3.
     std::vector<TimeClassIcon> _classIcons;
     vulo::ActionScope _blinks;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "framework/event_mgr.h"
 #include "framework/user_settings.h"
 #include "ui/panels/slidein_base.h"
@@ -29,11 +31,14 @@ private:
     void _addCrashItems();
     void _onLogoTap();
 
+    /// Their clicks refer to them, so they must stay in place.
+    std::deque<OnOff> _switches;
     UiItem _plaque;
     vulo::TextBoxRef _version;
     bool _hasCrashItems = false;
     int _crashClickCount = 0;
-    vulo::ActionScope _crashClickTimer;
+    /// Runs for as long as a next tap on the logo still counts on.
+    vulo::Action _crashClickTimer;
 };
 
 }  // namespace tovrick

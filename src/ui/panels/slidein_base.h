@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/task.h"
 #include "ui/panels/panel.h"
 
 namespace tovrick {

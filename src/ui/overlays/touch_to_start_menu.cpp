@@ -1,0 +1,69 @@
+#include "ui/overlays/touch_to_start_menu.h"
+
+#include "framework/framework.h"
+#include "level/level_info.h"
+#include "ui/kit/item_factory.h"
+#include "ui/menu_common.h"
+
+namespace tovrick {
+namespace {
+
+constexpr double LARGE_START_Y = -29;
+constexpr double BOTTOM_ROW_Y = -39;
+/// From the sides of the screen to the middle of the two buttons in the bottom row.
+constexpr double BOTTOM_ROW_INSET = 31;
+
+}  // namespace
+
+TouchToStartMenu::TouchToStartMenu(Framework& framework, ItemFactory& items)
+    : Scene({}),
+      _input(framework.input),
+      _levelStripe(items.createTopStripe(60, Settings::menu::backgroundColorTransparent, Color::black)),
+      _explanation(items.createInfoModal()),
+      _largeStart(items.createTextWithIcon("Start Run", Icon::PlayArrow,
+                                           {.textWidth = 49, .fontSize = 13, .iconSize = 15})),
+      _smallStart(items.createTextWithIcon(
+          "Start Run", Icon::PlayArrow,
+          {.textWidth = 36, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{50, 24}})),
+      _showHelp(items.createTextWithIcon(
+          "Show Help", Icon::Tutorial,
+          {.textWidth = 41, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{80, 34}})),
+      _buzzer(items.createGroup()),
+      _buzzingCurve(MenuCommon::createBuzzingCurve()) {
+    const double cornerX = framework.window.getRefWidth() / 2 - BOTTOM_ROW_INSET;
+    _largeStart.setLoc(0, LARGE_START_Y);
+    _smallStart.setLoc(cornerX, BOTTOM_ROW_Y);
+    _buzzer.setLoc(-cornerX, BOTTOM_ROW_Y);
+    _buzzer.add(_showHelp);
+
+    vulo::Layer& layer = *addFadeLayer(framework.window.create2dLayer("touch-to-start-ui"));
+    _levelStripe.insertProps(layer);
+    _explanation.insertProps(layer);
+    for (const UiItem& button : {_largeStart, _smallStart, _buzzer}) button.insertProps(layer);
+}
+
+void TouchToStartMenu::prime(const Callbacks& callbacks, const LevelInfo& level, bool tutorialBlink) {
+    _levelStripe.setString(level.name.empty() ? "Unnamed level" : level.name);
+    _explanation.show(level.details.explanation);
+
+    const bool hasHelp = level.details.tutorialReplay.has_value();
+    _largeStart.setVisible(!hasHelp);
+    _smallStart.setVisible(hasHelp);
+    _showHelp.setVisible(hasHelp);
+    _showHelp.setClick(callbacks.showTutorial);
+
+    _buzzer.setScl(1);
+    _buzzTime = tutorialBlink ? std::optional(0.0) : std::nullopt;
+}
+
+void TouchToStartMenu::update(double dt) {
+    if (!_buzzTime) return;
+    _buzzTime = std::fmod(*_buzzTime + dt, _buzzingCurve.length());
+    _buzzer.setScl(_buzzingCurve.valueAt(*_buzzTime));
+}
+
+void TouchToStartMenu::handleTouchOrMouseLeft(InputEvent& event) {
+    _input.invokePropClickScene(*this, event);
+}
+
+}  // namespace tovrick
