@@ -1,5 +1,6 @@
 #include "level/chain_builder.h"
 
+#include "core/rect.h"
 #include "core/settings.h"
 #include "level/intersection.h"
 #include "level/leg.h"
@@ -27,6 +28,11 @@ std::optional<V2> cutAt(V2 from, V2 to, double x, double z) {
     const double y = from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x);
     if (y <= z || y >= z + 2 * d) return std::nullopt;
     return V2{x, y};
+}
+
+bool liesOnCube(V2 from, V2 to, V2 centre) {
+    const Rect top = Rect{-d - math::epsilon, d / 2, d + math::epsilon, d * 3 / 2} + centre;
+    return from.x < to.x && top.contains(from) && top.contains(to);
 }
 
 }  // namespace
@@ -64,7 +70,8 @@ void ChainBuilder::_addEdge(ColoredChain& chain, V2 from, V2 to, int colorNumber
         const auto maxCut = cutAt(from, to, cube->centre.x + d, cube->centre.y);
         if (minCut) add(*minCut, restColorNumber);
         if (maxCut) add(*maxCut, cube->colorNumber);
-        if (minCut && !maxCut) restColorNumber = cube->colorNumber;
+        // Two colours that meet on the cube leave short edges there, which cross neither of its sides.
+        if (!maxCut && (minCut || liesOnCube(from, to, cube->centre))) restColorNumber = cube->colorNumber;
     }
     add(to, restColorNumber);
 }

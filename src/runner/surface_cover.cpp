@@ -1,6 +1,7 @@
 #include "runner/surface_cover.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/settings.h"
@@ -58,8 +59,9 @@ void SurfaceCover::_findCandidates(const SegmentList& segments, Range range, dou
         const SurfacePiece piece = clip(*segment, range.minX, range.maxX);
         if (topOf(piece) <= heightLimit) _candidates.push_back(piece);
     }
+    // Where colours meet, each runs on just under the other from the same height. The lower end tells.
     std::ranges::sort(_candidates, {}, [](const SurfacePiece& piece) {
-        return std::pair(-topOf(piece), piece.segment->serial);
+        return std::tuple(-topOf(piece), -std::min(piece.left.y, piece.right.y), piece.segment->serial);
     });
 }
 

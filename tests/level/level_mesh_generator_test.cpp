@@ -82,6 +82,22 @@ TEST(LevelMeshGenerator, ACubeShowsThreeFacesAndItsLeftLegTheRest) {
     }
 }
 
+TEST(LevelMeshGenerator, ACubesTopHasItsColourWhereTwoOthersMeet) {
+    LevelIndex index = indexOf(LevelSketch()
+                                   .ways(ROAD, {{-2, 0}, {0, 0}}, 1)
+                                   .ways(ROAD, {{0, 0}, {2, 0}}, 2)
+                                   .intersection(0, 0, 0, 5));
+    Physics physics;
+    LevelMeshGenerator::generateMesh(index, &physics);
+    ASSERT_EQ(physics.segmentHolder().chains().size(), 2U);
+    for (const Chain& chain : physics.segmentHolder().chains()) {
+        for (const Segment& edge : chain.edges) {
+            const V2 middle = edge.v1.point + edge.diff / 2;
+            EXPECT_EQ(edge.colorNumber == 5, edge.normal.y > 0.9 && std::abs(middle.x) < 0.15) << middle.x;
+        }
+    }
+}
+
 TEST(LevelMeshGenerator, RefusesColoursOutsideThePalette) {
     const auto mesh = [](int wayColor, int cubeColor) {
         LevelIndex index =

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "level/finish_flag_prop.h"
+#include "level/time_class.h"
+
+namespace tovrick {
+
+struct SkySettings;
+class FinishFlagClothShader;
+class FinishFlagPoleShader;
+class LevelIndex;
+
+/// The flags of one level. They leave their layer when this ends.
+class FinishFlags {
+public:
+    explicit FinishFlags(Framework& framework);
+    ~FinishFlags() { _removeFlags(); }
+    FinishFlags(const FinishFlags&) = delete;
+    FinishFlags& operator=(const FinishFlags&) = delete;
+
+    /// Replaces the flags by one for each finish item.
+    void refreshFromIndex(const LevelIndex& index);
+    void setLayer(vulo::LayerRef layer);
+
+    /// Back to the chequered cloth, at full opacity.
+    void reset();
+    void update(double dt);
+    /// Starts to blend the cloths into the colour of the class. Nothing blends before the first `update`.
+    void setFinished(TimeClass timeClass);
+
+    void setSkySettings(const SkySettings& skySettings) const;
+    void setOpacity(double opacity) const;
+
+private:
+    void _insertFlags() const;
+    void _removeFlags() const;
+
+    Framework& _framework;
+    std::shared_ptr<FinishFlagClothShader> _clothShader;
+    std::shared_ptr<FinishFlagPoleShader> _poleShader;
+    std::vector<FinishFlagProp> _flags;
+    vulo::LayerRef _layer;
+    std::optional<double> _time;
+    std::optional<double> _finishedTime;
+};
+
+}  // namespace tovrick
