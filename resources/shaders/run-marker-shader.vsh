@@ -15,6 +15,8 @@ flat out vec4 paint;
 const float RUNNER_DISTANCE = 6.0;
 // The trail takes only a hint of the sky's light, so that its colour stays full.
 const float LIGHT_SHARE = 0.25;
+// Grey has no colour to bring out, and under a dim sky would match the way. It is darkened instead.
+const float GREY_TONE = 0.6;
 
 // The eye's own z in clip space. Adding a share of it to a point's z brings the point that share of
 // the way to the eye, and leaves it where it is on screen.
@@ -28,5 +30,6 @@ void main() {
     gl_Position.z += eyeZ() * zOffset / RUNNER_DISTANCE;
 
     vec3 light = min(uniform_color.rgb + diffuseColor.rgb, 1.0);
-    paint = vec4(color.rgb * mix(vec3(1.0), light, LIGHT_SHARE), 1.0) * opacity;
+    float tone = color.r == color.g && color.g == color.b ? GREY_TONE : 1.0;
+    paint = vec4(color.rgb * tone * mix(vec3(1.0), light, LIGHT_SHARE), 1.0) * opacity;
 }
