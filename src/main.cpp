@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/host/sdl_host.h"
 #include "framework/framework.h"
+#include "game/game.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ int play(vulo::Host& host, const tovrick::TovrickInfo& info) {
     vulo::Engine engine(host);
     tovrick::Framework framework(engine, info, std::random_device()());
     framework.window.createWindow();
-    framework.director.start();
+    tovrick::Game game(framework);
+    game.load([&game] { game.run(); });
     return engine.run();
 }
 

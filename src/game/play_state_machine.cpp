@@ -1,0 +1,71 @@
+#include "game/play_state_machine.h"
+
+#include "framework/framework.h"
+
+namespace tovrick {
+
+PlayStateMachine::PlayStateMachine(Framework& framework, PlayFade& fade, States states)
+    : _framework(framework), _fade(fade), _states(std::move(states)) {}
+
+void PlayStateMachine::start(PlayStateId first, const Handover& handover) {
+    _run(_enter(first, handover));
+}
+
+bool PlayStateMachine::switchStateTransitioned(PlayStateId next, const FadeList& fadeOut,
+                                               const Handover& handover) {
+    if (isBusy()) return false;
+    _run(_switch(next, fadeOut, handover));
+    return true;
+}
+
+void PlayStateMachine::beginLeaving() {
+    _leaving = true;
+    _switching.cancelAll();
+    if (_current) current()->savePending();
+}
+
+void PlayStateMachine::stop() {
+    _switching.cancelAll();
+    _exitCurrent(std::nullopt);
+    _current.reset();
+    _transitioning = false;
+    _leaving = false;
+}
+
+vulo::Action PlayStateMachine::callLaterInState(double seconds, std::function<void()> function) {
+    return _stateTimers.add(_framework.executor.callLaterTime(seconds, std::move(function)));
+}
+
+// The flag is also cleared when a state throws, so that the player can still leave.
+void PlayStateMachine::_run(vulo::Task task) {
+    _transitioning = true;
+    _switching.add(_framework.executor.start(std::move(task))).onStop([this] { _transitioning = false; });
+}
+
+vulo::Task PlayStateMachine::_switch(PlayStateId next, FadeList fadeOut, Handover handover) {
+    co_await _waitForFade(_fade.fadeOut(fadeOut));
+    _exitCurrent(next);
+    co_await _enter(next, handover);
+}
+
+vulo::Task PlayStateMachine::_enter(PlayStateId next, Handover handover) {
+    const auto previous = std::exchange(_current, next);
+    const FadeList fadeIn = current()->enter(previous, handover);
+    co_await _waitForFade(_fade.fadeIn(fadeIn));
+    current()->enterFinished();
+}
+
+// The Director may take a frame longer over a push or a pop, and would refuse the next push until then.
+vulo::Task PlayStateMachine::_waitForFade(vulo::Action fade) const {
+    co_await fade;
+    co_await _framework.director.waitForTransitions();
+}
+
+void PlayStateMachine::_exitCurrent(std::optional<PlayStateId> next) {
+    _stateTimers.cancelAll();
+    if (!_current) return;
+    current()->savePending();
+    current()->exit(next);
+}
+
+}  // namespace tovrick
