@@ -1,0 +1,259 @@
+#include "game_fixture.h"
+#include "support/https_server.h"
+
+namespace tovrick::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr double LONG_SUSPEND = 31 * 60;
+constexpr double SHORT_SUSPEND = 29 * 60;
+/// All but the last level before the credits, and the credits.
+constexpr int ALL_BUT_TWO = 30;
+
+using Navigation = GameFixture;
+
+TEST_F(Navigation, BackClimbsTheMenusAndTwiceOnTheTitleQuits) {
+    startOnNextPage(7, 0, phone());
+    EXPECT_TRUE(shows("3  L203"));
+    for (const char* above : {"\"What way, but forward?\"", "Chapter II - Level 3"}) {
+        app->pressBack();
+        app->settle();
+        EXPECT_TRUE(shows(above));
+    }
+    app->pressBack();
+    app->wait(11);
+    app->pressBack();
+    EXPECT_TRUE(app->engine.frame());
+    app->pressBack();
+    EXPECT_FALSE(app->engine.frame());
+    EXPECT_THAT(log.lines, Not(HasLine("overstep")));
+}
+
+TEST_F(Navigation, AFinishUnlocksTheNextChapterAndTheLastOneLeadsHome) {
+    startInNextLevel(4);
+    win();
+    app->choose("Next Level");
+    EXPECT_THAT(texts(), AllOf(IsSupersetOf({"Chapter II", "Play"}), Not(Contains("Locked"))));
+    app->turnPage();
+    EXPECT_THAT(texts(), IsSupersetOf({"Chapter III", "Locked"}));
+
+    startInNextLevel(ALL_BUT_TWO);
+    win();
+    app->choose("Next Level");
+    EXPECT_TRUE(shows("2  L257"));
+    app->choose("Play");
+    win();
+    app->choose("Next Level");
+    EXPECT_THAT(texts(), AllOf(Contains("Tovrick"), Not(Contains("completed"))));
+}
+
+TEST_F(Navigation, SkipsFromTheLevelMenuAreEarnedUsedAndGivenBack) {
+    startOnNextPage(3);
+    app->choose("Skip Level");
+    app->choose("Cancel");
+    app->choose("Skip Level");
+    app->choose("Skip!");
+    EXPECT_TRUE(shows("5  L105"));
+    app->choose("Skip Level");
+    EXPECT_TRUE(shows("No skips left - Complete a previous level"));
+    app->choose("Back");
+
+    app->tap({5 - app->framework.window.getRefWidth() / 2, 0});
+    app->settle();
+    EXPECT_TRUE(shows("(Skipped)"));
+    app->choose("Play");
+    win();
+    app->choose("Next Level");
+    app->choose("Skip Level");
+    app->choose("Skip!");
+    EXPECT_THAT(texts(), IsSupersetOf({"Chapter II", "Play"}));
+
+    app->choose("Start");
+    app->choose("Continue");
+    EXPECT_TRUE(shows("1  L201"));
+}
+
+TEST_F(Navigation, NoMoveUncoversTheCreditsWhileTheLevelBeforeIsOnlySkipped) {
+    const auto expectLastVisiblePage = [&] {
+        EXPECT_THAT(texts(), IsSupersetOf({"1  L501", "(Skipped)"}));
+        app->turnPage();
+        EXPECT_TRUE(shows("1  L501"));
+    };
+    startOnNextPage(ALL_BUT_TWO);
+    app->choose("Skip Level");
+    app->choose("Skip!");
+    expectLastVisiblePage();
+
+    app->choose("Play");
+    app->pressKey(Key::Esc);
+    app->settle();
+    app->choose("Next Level");
+    expectLastVisiblePage();
+
+    start();
+    EXPECT_TRUE(shows("Chapter V - Level 1"));
+    app->choose("Continue");
+    expectLastVisiblePage();
+}
+
+TEST_F(Navigation, TheSettingsSilenceTheWindAndLastOverARestart) {
+    start();
+    app->settle();
+    EXPECT_TRUE(isHeard("wind.ogg"));
+    app->tapSettingsButton();
+    app->settle();
+    EXPECT_FALSE(shows("Start"));
+    app->choose("Sound");
+    EXPECT_FALSE(isHeard("wind.ogg"));
+    app->tap({-80, 10});
+    app->settle();
+    EXPECT_TRUE(shows("Start"));
+
+    start();
+    app->settle();
+    EXPECT_FALSE(isHeard("wind.ogg"));
+}
+
+TEST_F(Navigation, BackWhileAPanelClosesGoesNoFurther) {
+    startOnNextPage(3);
+    const std::function<void()> openers[] = {[&] { app->tapSettingsButton(); },
+                                             [&] { tapText(*app, "Skip Level"); }};
+    for (const auto& open : openers) {
+        open();
+        app->settle();
+        for (int press = 0; press < 4; ++press) app->pressBack();
+        app->settle();
+        EXPECT_TRUE(shows("4  L104"));
+        EXPECT_EQ(stackSize(), 1);
+    }
+}
+
+TEST_F(Navigation, APageLeftInMidScrollSettles) {
+    startOnNextPage(3);
+    app->tap({app->framework.window.getRefWidth() / 2 - 5, 0});
+    app->wait(0.4);
+    app->tapSettingsButton();
+    app->settle();
+    app->pressBack();
+    app->settle();
+    EXPECT_NEAR(placeOfText(*app, "Locked").x, 0, 10);
+    app->tap({5 - app->framework.window.getRefWidth() / 2, 0});
+    app->settle();
+    EXPECT_TRUE(shows("4  L104")) << "the arrows are back";
+}
+
+TEST_F(Navigation, ADamagedBestReplayLeadsBackToItsPage) {
+    files.setProgress(1);
+    const std::string progress = readFile(files.documents / "progress");
+    for (const char* damage : {"{", R"({"frames": [], "metadata": {}})"}) {
+        files.documents.write("replays/best-101.json", damage);
+        start();
+        for (const char* text : {"Browse", "Play", "Replay Best"}) app->choose(text);
+        EXPECT_THAT(log.lines.back(), testing::StartsWith("WARNING: Could not play the best replay: "));
+        EXPECT_THAT(texts(), IsSupersetOf({"1  L101", "00:09.50"}));
+        EXPECT_EQ(readFile(files.documents / "progress"), progress);
+    }
+}
+
+TEST_F(Navigation, TheLogoUnlocksTheCrashEntriesOnceAndTheirErrorIsSurvived) {
+    expectsErrors = true;
+    start();
+    app->tapSettingsButton();
+    app->settle();
+    const AtlasDeckRef deck = app->framework.atlases.getQuadDeck(AtlasMgr::MAIN_ATLAS);
+    const int slots = deck->getTileCount();
+    for (int tap = 0; tap < 30; ++tap) app->tap(placeOfText(*app, "Made with Vulo") + V2{0, 7});
+    EXPECT_THAT(texts(), Contains("Crash in script").Times(1));
+    EXPECT_EQ(deck->getTileCount(), slots);
+
+    app->choose("Crash in script");
+    EXPECT_THAT(log.lines, HasLine("induced script test crash"));
+    EXPECT_TRUE(app->engine.frame());
+}
+
+TEST_F(Navigation, ACrashReportDuringARunCarriesItsRecording) {
+    expectsErrors = true;
+    const HttpsServer server;
+    AppOptions options = files.options(phone());
+    options.facts.certificateFile = server.certificateFile();
+    options.info.crashHost = server.host();
+    app.emplace(options);
+    for (const char* text : {"Start", "Play", "Play"}) app->choose(text);
+    startRun();
+    app->framework.executor.callOnce([] { throw Error("it broke"); });
+    app->engine.finishPendingWork();
+
+    const std::string attachment = server.requests().at(0).parts.at("attachment0").content;
+    EXPECT_GT(Replay::fromJson(parseJsonText(attachment, "attachment")).frames().size(), 5);
+}
+
+using Suspend = GameFixture;
+
+TEST_F(Suspend, ARunIsPausedAndStaysSoHoweverLong) {
+    startInNextLevel(0, phone());
+    startRun();
+    app->suspendFor(LONG_SUSPEND);
+    app->reach(State::PlayingPaused, 0.5);
+    app->suspendFor(LONG_SUSPEND);
+    app->settle();
+    EXPECT_EQ(app->state(), State::PlayingPaused);
+}
+
+TEST_F(Suspend, OnlyALongOneEndsOnTheTitleWithTheMenusOnTheirFirstPages) {
+    startInNextLevel(7);
+    app->suspendFor(SHORT_SUSPEND);
+    EXPECT_EQ(app->state(), State::TouchToStart);
+    app->suspendFor(LONG_SUSPEND);
+    EXPECT_EQ(app->state(), std::nullopt);
+    app->choose("Browse");
+    EXPECT_TRUE(shows("Chapter I"));
+    app->turnPage();
+    app->choose("Play");
+    EXPECT_TRUE(shows("1  L201"));
+}
+
+TEST_F(Suspend, ALongOneLeavesNoTraceOfAnyMoveThatItCutsShort) {
+    const std::function<void()> moves[] = {
+        [&] { app->tapSettingsButton(); },
+        [&] { tapText(*app, "Skip Level"); },
+        [&] { tapText(*app, "Play"); },
+        [&] { app->pressBack(); },
+    };
+    startOnNextPage(3);
+    const auto page = texts();
+    for (const auto& move : moves) {
+        for (const int frames : {1, 8, 14, 18, 30}) {
+            SCOPED_TRACE(fmt::format("move {}, {} frames in", &move - moves, frames));
+            move();
+            app->frames(frames);
+            app->suspendFor(LONG_SUSPEND);
+            app->settle();
+            ASSERT_EQ(stackSize(), 1);
+            app->choose("Continue");
+            ASSERT_EQ(texts(), page);
+        }
+    }
+}
+
+TEST_F(Suspend, TheTitleGetsItsOwnSkyBack) {
+    Json catalogue = readJson(files.resources / "levels/index.json");
+    catalogue[0]["skySettings"]["skyGradient"] = {{"color1", "rgba(255,0,0,1)"},
+                                                  {"color2", "rgba(255,0,0,1)"}};
+    catalogue[0]["skySettings"]["cloud"] = {{"opacity", 0}};
+    files.resources.write("levels/index.json", jsonText(catalogue));
+    AppOptions options = files.options(desktop({160, 90}));
+    options.rasterise = true;
+    app.emplace(options);
+
+    app->choose("Start");
+    EXPECT_THAT(app->colorAt({-70, 45}), Not(Near(Color{1, 0, 0}, 0.02)));
+    app->suspendFor(LONG_SUSPEND);
+    EXPECT_THAT(app->colorAt({-70, 45}), Near(Color{1, 0, 0}, 0.02));
+}
+
+}  // namespace
+}  // namespace tovrick::test
