@@ -39,8 +39,9 @@ public:
 private:
     static constexpr double EAGERNESS[] = {0.002, 0.01, 0.03, 0.2, 0.6};
     static constexpr double FRAME_RATES[] = {4, 30, 60, 60, 144};
-    static constexpr Key KEYS[] = {Key::Enter, Key::Esc, Key::Space, Key::LeftArrow, Key::RightArrow,
-                                   Key::DownArrow, Key::P, Key::J, Key::K};
+    static constexpr Phase LATER_PHASES[] = {Phase::Move, Phase::Move, Phase::Up, Phase::Up, Phase::Cancel};
+    static constexpr Key KEYS[] = {Key::Enter,     Key::Esc, Key::Space, Key::LeftArrow, Key::RightArrow,
+                                   Key::DownArrow, Key::P,   Key::J,     Key::K};
 
     bool _chance(double share) { return _random.uniform() < share; }
 
@@ -51,7 +52,7 @@ private:
         if (dice < 0.66) return _app.movePointer(_aim());
         if (dice < 0.71) return _app.setLeftButton(_chance(0.5));
         if (dice < 0.90) return _app.setKey(_random.randomItem(KEYS), _chance(0.5));
-        if (dice < 0.97) return _back();
+        if (dice < 0.97) return _app.host.post(vulo::BackEvent{});
         if (dice < 0.98) return _app.host.post(vulo::FocusLostEvent{});
         _app.suspendFor(_chance(0.2) ? 2000 : 5);
     }
@@ -82,10 +83,6 @@ private:
         if (phase == Phase::Down || _chance(0.5)) _places[finger] = _aim();
         _app.touch(phase, _places[finger], finger);
     }
-
-    void _back() { _app.host.post(vulo::BackEvent{}); }
-
-    static constexpr Phase LATER_PHASES[] = {Phase::Move, Phase::Move, Phase::Up, Phase::Up, Phase::Cancel};
 
     TestGame& _app;
     Random& _random;

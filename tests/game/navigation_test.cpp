@@ -132,6 +132,22 @@ TEST_F(Navigation, BackWhileAPanelClosesGoesNoFurther) {
     }
 }
 
+TEST_F(Navigation, AFingerThatWasAlreadyDownClicksNothingUnderAPanel) {
+    start(phone());
+    for (const char* button : {"Start", "Play"}) {
+        const V2 place = placeOfText(*app, button);
+        app->touch(vulo::TouchEvent::Phase::Down, place, 1);
+        app->tapSettingsButton();
+        app->settle();
+        app->touch(vulo::TouchEvent::Phase::Up, place, 1);
+        app->settle();
+        EXPECT_TRUE(shows("Settings"));
+        app->pressBack();
+        app->settle();
+        app->choose(button);
+    }
+}
+
 TEST_F(Navigation, APageLeftInMidScrollSettles) {
     startOnNextPage(3);
     app->tap({app->framework.window.getRefWidth() / 2 - 5, 0});

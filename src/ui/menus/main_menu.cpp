@@ -89,7 +89,8 @@ void MainMenu::update(double dt) {
 
 void MainMenu::handleTouchOrMouseLeft(InputEvent& event) {
     if (event.eventType == InputEvent::Type::Down) _sawPress = true;
-    if (event.hasMoved || !_sawPress) return;
+    // A finger that went down before another opened the settings still comes here.
+    if (event.hasMoved || !_sawPress || _context.framework.director.getTopScene() != this) return;
 
     InputMgr& input = _context.framework.input;
     if (!input.invokePropClickLayer(_context.settingsButtonLayer, event))

@@ -86,7 +86,8 @@ void SkyScrollMenu::onUnfocus() {
 void SkyScrollMenu::handleTouchOrMouseLeft(InputEvent& event) {
     if (event.eventType == InputEvent::Type::Down) _tap = {.scrollingSpeedOnDown = _scrollingSpeed};
     _feedScroll(event);
-    if (_tap) _offerClick(event, *_tap);
+    // A finger that went down before another opened a panel still comes here.
+    if (_tap && _context.framework.director.getTopScene() == this) _offerClick(event, *_tap);
     if (event.eventType == InputEvent::Type::Up) _tap.reset();
 }
 
