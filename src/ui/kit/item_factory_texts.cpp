@@ -93,9 +93,9 @@ UiItem ItemFactory::createLogo() {
     logo.add(createBasicRect({BAR_START, BAR_BOTTOM, edge, BAR_TOP}, BAR_COLOR));
     logo.add(createBasicRect({-edge, BAR_BOTTOM, -BAR_START, BAR_TOP}, BAR_COLOR));
 
-    const vulo::PropRef runner = createTimeClassIconProp(TimeClass::Class1, Color::black);
-    runner->setScl(12, 12);
-    runner->setLoc(22, 9);
+    const TimeClassIcon runner = createTimeClassIcon(TimeClass::Class1, Color::black);
+    runner.setScl(12);
+    runner.setLoc(22, 9);
     logo.add(runner);
 
     const TextItem name = createHeading(17.5, 32);

@@ -9,8 +9,8 @@
 namespace tovrick {
 namespace {
 
-constexpr double HEADING_Y = 22;
-constexpr double SUBTITLE_Y = 9;
+constexpr double HEADING_Y = 22.5;
+constexpr double SUBTITLE_Y = 8.5;
 constexpr double SUMMARY_Y = -18;
 constexpr double PLAY_Y = -37;
 

@@ -47,8 +47,8 @@ LevelMenu::Page LevelMenu::_buildPage(const LevelInfo& level) {
               .playButton = items.createTextWithIcon(
                   "Play", Icon::PlayArrow,
                   {.textWidth = 20, .fontSize = 11, .iconSize = 13, .clickSize = V2{35, 24}}),
-              .replayButton = createSecondButton(items, "Replay Best", Icon::Tutorial, 44),
-              .skipButton = createSecondButton(items, "Skip Level", Icon::Skip, 39)};
+              .replayButton = createSecondButton(items, "Replay Best", Icon::Tutorial, 45),
+              .skipButton = createSecondButton(items, "Skip Level", Icon::Skip, 40)};
     page.heading.setLoc(0, HEADING_Y);
     page.locked.setLoc(0, SUMMARY_Y);
     page.summary.setLoc(0, SUMMARY_Y);

@@ -11,7 +11,7 @@ namespace {
 constexpr double LARGE_START_Y = -29;
 constexpr double BOTTOM_ROW_Y = -39;
 /// From the sides of the screen to the middle of the two buttons in the bottom row.
-constexpr double BOTTOM_ROW_INSET = 31;
+constexpr double BOTTOM_ROW_INSET = 32;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TouchToStartMenu::TouchToStartMenu(Framework& framework, ItemFactory& items)
           {.textWidth = 36, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{50, 24}})),
       _showHelp(items.createTextWithIcon(
           "Show Help", Icon::Tutorial,
-          {.textWidth = 41, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{80, 34}})),
+          {.textWidth = 42.5, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{80, 34}})),
       _buzzer(items.createGroup()),
       _buzzingCurve(MenuCommon::createBuzzingCurve()) {
     const double cornerX = framework.window.getRefWidth() / 2 - BOTTOM_ROW_INSET;

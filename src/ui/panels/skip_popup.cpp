@@ -19,6 +19,7 @@ constexpr Rect EARN_BOX = {-SIZE.x / 2, -52, -SIZE.x / 2 + 54, -22};
 constexpr double EARN_HEAD_HEIGHT = 6.6;
 constexpr double EARN_CORNER = 3;
 constexpr double EARN_ROW_HEIGHT = 5.5;
+constexpr double EARN_FONT_SIZE = 4.6;
 constexpr double EARN_MARK_SIZE = 4.6;
 constexpr double EARN_MARGIN = 3;
 
@@ -72,10 +73,13 @@ void SkipPopup::_buildEarnWindow() {
         const Rect line =
             Rect::fromCenterAndSize({(left + right) / 2, y}, right - left - 2 * EARN_MARGIN, EARN_ROW_HEIGHT);
         const EarnRow& row = _earnRows.emplace_back(EarnRow{
-            .text = items().createText(earn.text, 4.5, Color::white, line, vulo::Align::Left),
+            .text = items().createText(earn.text, EARN_FONT_SIZE, Color::white, line, vulo::Align::Left),
             .checked = items().createImage("earn-checked.png", EARN_MARK_SIZE, Color::green),
             .unchecked =
                 items().createImage("earn-unchecked.png", EARN_MARK_SIZE, menu::greyedOutColorPremulti)});
+        // One coat of the grey is too faint to read on the grey of the box.
+        window.add(items().createText(earn.text, EARN_FONT_SIZE, menu::greyedOutColorPremulti, line,
+                                      vulo::Align::Left));
         window.add(row.text);
         for (const vulo::PropRef& mark : {row.checked, row.unchecked}) {
             mark->setLoc(line.x2 - EARN_MARK_SIZE / 3, y);
