@@ -1,0 +1,57 @@
+#include "screen_tour.h"
+#include "support/allocations.h"
+
+namespace tovrick::test {
+namespace {
+
+/// Lines are higher than their letters, so neighbours may share a sliver.
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr double SLIVER = 0.5;
+    return std::min(a.x2, b.x2) > std::max(a.x1, b.x1) &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > SLIVER;
+}
+
+TEST(Layout, NoTextIsClippedOrOverlappedFromFourToThreeToUltrawide) {
+    for (const vulo::DeviceFacts& facts : {phone({1024, 768}), desktop({1280, 720}), desktop({2560, 1080})}) {
+        UiRig rig(
+            {.facts = facts,
+             .info = {
+                 .version = "10.20.30", .gameAddress = "tovrick.example", .engineAddress = "vulo.example"}});
+        const Rect screen = rig.framework.window.getRefRect();
+        tourScreens(rig, [&](std::string_view name) {
+            SCOPED_TRACE(fmt::format("{} at {}", name, facts.resolution->width));
+            const std::vector<ShownText> texts = findTexts(rig.app);
+            EXPECT_EQ(texts.empty(), name == "splash");
+            for (auto text = texts.begin(); text != texts.end(); ++text) {
+                EXPECT_TRUE(screen.contains(text->bounds.dnL()) && screen.contains(text->bounds.upR()))
+                    << text->text;
+                for (auto other = texts.begin(); other != text; ++other) {
+                    EXPECT_FALSE(overlap(text->bounds, other->bounds))
+                        << text->text << " over " << other->text;
+                }
+            }
+        });
+    }
+}
+
+TEST(Layout, EveryScreenIsCheapToDrawAndAllocatesNothingAtRest) {
+    UiRig rig;
+    tourScreens(rig, [&](std::string_view name) {
+        const AllocationCounter allocations;
+        rig.app.frames(5);
+        EXPECT_EQ(allocations.count(), 0) << name;
+        EXPECT_LE(rig.app.engine.renderStats().drawCalls, 40) << name;
+    });
+}
+
+TEST(Layout, ScreensThatAreBuiltAgainClaimNoMoreAtlasSlots) {
+    UiRig rig;
+    const AtlasDeckRef deck = rig.framework.atlases.getQuadDeck(AtlasMgr::MAIN_ATLAS);
+    tourScreens(rig, [](std::string_view) {});
+    const int claimed = deck->getTileCount();
+    tourScreens(rig, [](std::string_view) {});
+    EXPECT_EQ(deck->getTileCount(), claimed);
+}
+
+}  // namespace
+}  // namespace tovrick::test

@@ -1,0 +1,84 @@
+#include <set>
+
+#include "ui/overlays/touch_to_start_menu.h"
+#include "ui/overlays/tutorial_menu.h"
+#include "ui_rig.h"
+
+namespace tovrick::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Overlays : testing::Test, UiRig {
+    Overlays() { show(play); }
+
+    double widthOf(std::string_view text) {
+        const std::vector<ShownText> texts = findTexts(app);
+        return std::ranges::find(texts, text, &ShownText::text)->bounds.width();
+    }
+
+    struct Play : Scene {
+        explicit Play(std::function<void()> onTap) : Scene({.fullscreen = true}), onTap(std::move(onTap)) {}
+        void handleTouchOrMouseLeft(InputEvent& event) override {
+            if (!event.down) onTap();
+        }
+        std::function<void()> onTap;
+    } play{note("start")};
+    TouchToStartMenu overlay{framework, items};
+    const LevelInfo taught{.name = "Leap",
+                           .details = {.explanation = "Jump!", .tutorialReplay = TutorialReplay{}}};
+};
+
+TEST_F(Overlays, OnlyShowHelpKeepsATapFromThePlayScene) {
+    overlay.prime({.showTutorial = note("help")}, taught, false);
+    director.pushScene(overlay);
+    EXPECT_THAT(shownTexts(app), ElementsAre("Leap", "Jump!", "Start Run", "Show Help"));
+    const V2 help = placeOfText(app, "Show Help");
+    app.tap(help + V2{0, 15});
+    tapText(app, "Start Run");
+    EXPECT_EQ(takeCalls(), "help start");
+
+    overlay.prime({.showTutorial = note("help")}, LevelInfo{}, false);
+    EXPECT_THAT(shownTexts(app), ElementsAre("Unnamed level", "Start Run"));
+    app.tap(help);
+    EXPECT_EQ(takeCalls(), "start");
+}
+
+TEST_F(Overlays, ShowHelpBuzzesWhenAskedToAndShrinksWhilePressed) {
+    director.pushScene(overlay);
+    overlay.prime({}, taught, false);
+    const double rest = widthOf("Show Help");
+    const auto percentages = [&](int frames) {
+        std::set<double> seen;
+        for (int i = 0; i < frames; ++i) {
+            app.frames();
+            seen.insert(math::round(100 * widthOf("Show Help") / rest));
+        }
+        return seen;
+    };
+
+    overlay.prime({}, taught, true);
+    EXPECT_THAT(percentages(84), ElementsAre(100, 103));
+    EXPECT_THAT(percentages(29), ElementsAre(100, 103));
+    overlay.prime({}, taught, false);
+    EXPECT_THAT(percentages(84), ElementsAre(100));
+
+    app.movePointer(placeOfText(app, "Show Help"));
+    app.setLeftButton(true);
+    EXPECT_THAT(percentages(2), ElementsAre(98));
+    app.movePointer({0, 0});
+    EXPECT_THAT(percentages(2), ElementsAre(100));
+}
+
+TEST_F(Overlays, HelpHasAPauseButtonAndBreaksALongExplanationEvenly) {
+    TutorialMenu help(framework, items);
+    const std::string half = "Press up to jump and once more for a double jump";
+    help.prime({.details = {.explanation = half + " " + half}}, {.pause = note("pause")});
+    director.pushScene(help);
+    EXPECT_THAT(shownTexts(app), ElementsAre(half + "\n" + half, "Help"));
+    app.tap(framework.window.getRefSize() / 2 - 7.5);
+    EXPECT_EQ(takeCalls(), "pause");
+}
+
+}  // namespace
+}  // namespace tovrick::test
