@@ -11,6 +11,7 @@ from bake.routes.turtle import axis_of
 # Long enough to see a finished runner come to rest, or an unfinished one fall.
 COAST_STEPS = 150
 HARD_BUMP = 1
+AUDIBLE_LANDING = 0.8
 # The deceleration after a finish.
 BRAKING = 5
 
@@ -82,7 +83,7 @@ def _event(frame, before):
         "jump": frame["jumped"] is not False and before["jumped"] is False,
         "bump": collision.get("collisionAngle", 0) > 65 and collision["impactStrength"] > HARD_BUMP,
         "slide": frame["slide"] and not before["slide"],
-        "land": collision.get("isLanding") and collision["impactStrength"] > 0.2,
+        "land": collision.get("isLanding") and collision["impactStrength"] > AUDIBLE_LANDING,
     }
     return next((event for event, now in happened.items() if now), "")
 

@@ -4,6 +4,7 @@ import copy
 import inspect
 import math
 import re
+from dataclasses import replace
 from typing import NamedTuple
 
 from . import LevelError
@@ -42,6 +43,8 @@ def lay_out(source):
     turtle = Turtle(source.heading)
     turtle._lay_tail(START_TAIL)
     turtle._walk(source.route)
+    ways = turtle._layout.ways
+    ways[0] = replace(ways[0], colour=ways[:2][-1].colour)  # the tail matches the way that it leads to
     for branch, commands in turtle._branches:
         branch._walk(commands)
     turtle._layout.settle()
@@ -131,9 +134,13 @@ class Turtle:
         roof.gap("0", height)
         roof.run(length, rise)
 
+    def bar(self, length, colour=None):
+        bar = self._detached(colour)
+        bar.face("left")
+        bar._lay(bar._ahead(-_number(length) / 2, 0), bar._ahead(_number(length) / 2, 0))
+
     def hoop(self, radius, colour=None):
-        ring = self._detached()
-        ring._colour = _colour(colour) if colour else self._colour
+        ring = self._detached(colour)
         ring.face("left")
         radius, angles = _number(radius), (math.tau * (i + 0.5) / HOOP_SIDES for i in range(HOOP_SIDES))
         corners = [ring._ahead(radius * math.sin(a), HOOP_CENTRE + radius * math.cos(a)) for a in angles]
@@ -194,9 +201,7 @@ class Turtle:
             self._walk(block)
 
     def branch(self, colour=None, *, block):
-        turtle = self._detached()
-        turtle._colour = _colour(colour) if colour else self._colour
-        self._branches.append((turtle, block))
+        self._branches.append((self._detached(colour), block))
 
     def shortcut(self, colour=None, *, block):
         self.branch(colour, block=block)
@@ -224,8 +229,9 @@ class Turtle:
             raise LevelError(f"it takes {signature}") from None
         method(*command.arguments, **block)
 
-    def _detached(self):
+    def _detached(self, colour=None):
         turtle = copy.copy(self)
+        turtle._colour = _colour(colour) if colour else self._colour
         turtle._on_main_route = turtle._has_moved = False
         return turtle
 
