@@ -14,10 +14,10 @@ std::vector<V2> reversedWithoutNoise(std::span<const V2> polygon) {
     constexpr double limit = Settings::physics::segmentLengthNoiseLimit;
     std::vector<V2> points;
     V2 previous = polygon.front();
-    for (auto point = polygon.rbegin(); point != polygon.rend(); ++point) {
-        if (distanceSq(*point, previous) <= limit * limit) continue;
-        points.push_back(*point);
-        previous = *point;
+    for (std::size_t i = polygon.size(); i-- > 0;) {
+        if (distanceSq(polygon[i], previous) <= limit * limit) continue;
+        points.push_back(polygon[i]);
+        previous = polygon[i];
     }
     return points;
 }

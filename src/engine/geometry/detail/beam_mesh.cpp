@@ -35,9 +35,10 @@ private:
 /// `vertex(i, flank)` makes the vertex for the shape's point number `i`.
 template <class Vertex, class MakeVertex>
 void writeFlanks(VertexBuffer<Vertex>& mesh, const Rings& shape, MakeVertex vertex) {
-    const std::vector<int> triangles = triangulate(shape);
+    std::vector<int> triangles = triangulate(shape);
     for (const int i : triangles) mesh.push_back(vertex(i, FRONT));
-    for (auto i = triangles.rbegin(); i != triangles.rend(); ++i) mesh.push_back(vertex(*i, BACK));
+    std::reverse(triangles.begin(), triangles.end());
+    for (const int i : triangles) mesh.push_back(vertex(i, BACK));
 }
 
 /// The face across the beam from `a` to `b`.

@@ -12,12 +12,14 @@ constexpr double SCALE = 1e9;
 constexpr double STRAIGHTNESS = 3e-6;
 constexpr double LONGEST_CORNER_NORMAL = 2;
 
+/// Clipper sweeps along y, and slows down with every edge that the sweep has open. Levels are long
+/// and low, so it is given them a quarter turn round.
 cl::Paths toPaths(const Rings& shape) {
     cl::Paths paths(shape.size());
     for (std::size_t i = 0; i < shape.size(); ++i) {
         paths[i].reserve(shape[i].size());
         for (const V2 p : shape[i])
-            paths[i].emplace_back(std::llround(p.x * SCALE), std::llround(p.y * SCALE));
+            paths[i].emplace_back(std::llround(-p.y * SCALE), std::llround(p.x * SCALE));
     }
     return paths;
 }
@@ -28,7 +30,7 @@ Rings toRings(const cl::Paths& paths) {
         if (path.size() < 3) continue;
         Ring& ring = shape.emplace_back();
         ring.reserve(path.size());
-        for (const cl::IntPoint& p : path) ring.push_back(V2{double(p.X), double(p.Y)} / SCALE);
+        for (const cl::IntPoint& p : path) ring.push_back(V2{double(p.Y), double(-p.X)} / SCALE);
     }
     return shape;
 }
