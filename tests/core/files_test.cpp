@@ -1,11 +1,8 @@
 #include "core/files.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include "core/json.h"
 #include "core/json_field.h"
+#include "support/file_size_limit.h"
 #include "support/matchers.h"
 #include "support/paths.h"
 
@@ -13,21 +10,6 @@ namespace tovrick::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// Makes writes beyond a size fail, as they do on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{bytes, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
 
 TEST(Files, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     const TempDir folder;
