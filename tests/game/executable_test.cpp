@@ -77,6 +77,20 @@ TEST_F(Executable, WhenInstalledItReadsTheResourcesBesideItAndNamesABrokenOne) {
     EXPECT_THAT(game.errors(), HasSubstr(icon));
 }
 
+TEST_F(Executable, InstallsWithAValidDesktopEntryItsIconAndItsNotices) {
+    Process install({"cmake", "--install", buildPath(""), "--prefix", home.path()});
+    ASSERT_EQ(install.wait(), 0) << install.errors();
+    Process validate({"desktop-file-validate", home / "share/applications/tovrick.desktop"});
+    EXPECT_EQ(validate.wait(), 0);
+    EXPECT_THAT(validate.output(), IsEmpty());
+    for (const char* file :
+         {"bin/tovrick", "share/tovrick/resources/levels/index.json",
+          "share/icons/hicolor/scalable/apps/tovrick.svg", "share/doc/tovrick/notices/roboto.txt",
+          "share/doc/tovrick/notices/libraries.txt"}) {
+        EXPECT_TRUE(fileExists(home / file)) << file;
+    }
+}
+
 TEST_F(Executable, OpensItsWindowWithoutASoundDeviceAndEndsCleanlyOnASignal) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
