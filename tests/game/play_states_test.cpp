@@ -147,6 +147,18 @@ TEST_F(PlayTest, ACancelledTouchStartsNoRun) {
     EXPECT_EQ(app->state(), State::TouchToStart);
 }
 
+TEST_F(PlayTest, TheSlowClickThatClosesThePauseStartsNoRun) {
+    startInNextLevel();
+    app->pressKey(Key::Esc);
+    app->reach(State::TouchToStartPaused);
+    app->movePointer({-60, 0});
+    for (const bool down : {true, false}) {
+        app->setLeftButton(down);
+        app->settle();
+    }
+    EXPECT_EQ(app->state(), State::TouchToStart);
+}
+
 TEST_F(PlayTest, AFinishPrevailsOverRestartAndPause) {
     startInNextLevel();
     app->playRun(SmallCatalogue::winningRun());

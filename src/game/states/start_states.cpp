@@ -20,6 +20,7 @@ public:
     using PlayState::PlayState;
 
     FadeList enter(std::optional<Id> previous, const Handover& /*handover*/) override {
+        _awaitsPress = previous == Id::TouchToStartPaused;
         if (previous == Id::TouchToStartPaused) return {Item::TouchToStartMenu, Item::PauseButton};
 
         const LevelInfo& level = levelInfo();
@@ -47,7 +48,8 @@ public:
     }
 
     void handleTouchOrMouseLeft(InputEvent& event) override {
-        if (event.eventType != InputEvent::Type::Up || event.cancelled) return;
+        if (event.eventType == InputEvent::Type::Down) _awaitsPress = false;
+        if (event.eventType != InputEvent::Type::Up || event.cancelled || _awaitsPress) return;
         setup().sound.playClick();
         _startRun();
         event.stop();
@@ -55,6 +57,9 @@ public:
 
 private:
     void _startRun() const { switchTo(Id::Playing, {Item::TouchToStartMenu}); }
+
+    /// The pause panel closes on a press beside it, whose release must not start the run.
+    bool _awaitsPress = false;
 };
 
 /// Plays the level's help replay, with the arrows lit as they were pressed.
