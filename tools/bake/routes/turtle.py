@@ -20,6 +20,7 @@ SHORTEST_PIECE = 0.5
 TURN_CUE_LEAD = 2
 HOOP_SIDES = 24
 HOOP_CENTRE = 1
+RAYS = 10
 
 
 class Cue(NamedTuple):
@@ -146,6 +147,13 @@ class Turtle:
         corners = [ring._ahead(radius * math.sin(a), HOOP_CENTRE + radius * math.cos(a)) for a in angles]
         for start, end in zip(corners, corners[1:] + corners[:1]):
             ring._lay(start, end)
+
+    def rays(self, inner, outer, colour=None):
+        star = self._detached(colour)
+        star.face("left")
+        radii = (_number(inner), _number(outer))
+        for angle in (math.tau * (i + 0.5) / RAYS for i in range(RAYS)):
+            star._lay(*(star._ahead(r * math.sin(angle), HOOP_CENTRE + r * math.cos(angle)) for r in radii))
 
     def finish(self, run_out="7"):
         self._layout.finishes[self._spot()] = self._on_shortcut
