@@ -45,6 +45,13 @@ bool RayCaster::runnerDistanceToGroundAllowsTurn(V2 position, GridLocation gridL
     return _dropHeight(position, gridLocation, turnAirMargin) < turnAirMargin;
 }
 
+double RayCaster::runnerHeadroom(V2 position, GridLocation gridLocation, double reach) {
+    _segmentHolder.getSegments(gridLocation, position + RunnerBox::ul - V2{0, SWEEP_SLACK},
+                               position + RunnerBox::ur + V2{0, reach}, _sweep);
+    const auto ceiling = Resolver::findFirstCollision(_sweep, position, -DOWN);
+    return ceiling ? std::min(ceiling->dt, reach) : reach;
+}
+
 std::optional<double> RayCaster::getJumpPotential(const PhysicsState& state) {
     std::optional<double> best;
     const auto offer = [&](double potential) { best = std::max(best.value_or(0), potential); };

@@ -6,7 +6,7 @@
 
 namespace tovrick {
 
-/// Looks straight down from the runner's box to see what the ground allows.
+/// Looks straight down or up from the runner's box to see what the ways allow.
 class RayCaster {
 public:
     /// Every probe overwrites `scratch`.
@@ -16,6 +16,8 @@ public:
     /// Infinite over a void.
     [[nodiscard]] double runnerDistanceToGround(V2 position, GridLocation gridLocation);
     [[nodiscard]] bool runnerDistanceToGroundAllowsTurn(V2 position, GridLocation gridLocation);
+    /// How far the box can rise before its head meets a way, up to `reach`.
+    [[nodiscard]] double runnerHeadroom(V2 position, GridLocation gridLocation, double reach);
 
     /// From 1 on or just above easy ground down to 0 on an upright face; none in the open air.
     [[nodiscard]] std::optional<double> getJumpPotential(const PhysicsState& state);

@@ -102,7 +102,9 @@ void SubFrameMotion::_executeTurn(const TimedTurn& timed) {
     const Turn& turn = timed.turn;
     _state.velocity = Velocity::velocityForTurn(_state.velocity, turn.turnInvert);
     if (turn.turnInvert) _conditions.runnerMove = RunnerMove(-int(_conditions.runnerMove));
-    _state.position = turn.position.withY(turn.position.y + TURN_LIFT);
+    // A head that was lifted into a ceiling would be behind its face, and never be stopped by it.
+    const double lift = _rayCaster.runnerHeadroom(turn.position, turn.gridLocation, TURN_LIFT);
+    _state.position = turn.position.withY(turn.position.y + lift);
     _state.gridLocation = turn.gridLocation;
     _state.dir = turn.dir;
     _state.runningOn.reset();

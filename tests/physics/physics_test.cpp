@@ -162,6 +162,21 @@ TEST_F(PhysicsTest, ATurnCarriesTheSpeedAndTheRestOfTheStepOntoTheNewLeg) {
     EXPECT_THAT(offeredLines, ElementsAre(6)) << "the crossing is not offered again from the other side";
 }
 
+TEST_F(PhysicsTest, ATurnLiftsTheRunnerNoHigherThanTheCeilingAllows) {
+    move = RunnerMove::Idle;
+    addGround({{-9, -0.5}, {9, -0.5}});
+    for (int line = 1; const double headroom : {0.0, 0.0004, 0.002}) {
+        SCOPED_TRACE(headroom);
+        const GridLocation crossing{Hand::Left, line++};
+        const double ceiling = 0.74 + headroom;
+        physics.addChain(std::vector<V2>{{-1, ceiling}, {-1, 2}, {1, 2}, {1, ceiling}}, {}, crossing);
+        turn = Turn{{}, crossing, false, Direction::NW};
+        // The step's gravity makes this a level flight.
+        launch({0.5 * crossing.gridIndex - 0.05, 0}, {3, 8 * DT});
+        EXPECT_THAT(step().position, Near(V2{0.05, std::min(headroom, 0.001)}));
+    }
+}
+
 TEST_F(PhysicsTest, FinishesAtTheMomentOfCrossingAndThenSlides) {
     standOn({{-1, 0}, {9, 0}});
     finish = V2{3, -0.15};
