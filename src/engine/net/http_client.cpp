@@ -2,52 +2,46 @@
 
 #include <memory>
 
-#include <curl/curl.h>
-
 #include "core/error.h"
 #include "engine/action/worker_pool.h"
+#include "engine/net/detail/curl_library.h"
 
 namespace vulo {
 namespace {
 
+using detail::CurlLibrary;
 using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-/// Left until the first request: most runs make none, and TLS is slow to set up.
-Transfer newTransfer() {
-    static const CURLcode STATUS = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return {STATUS == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup};
-}
-
-HeaderList headersOf(const HttpRequest& request) {
+HeaderList headersOf(const CurlLibrary& curl, const HttpRequest& request) {
     // Without this, curl asks for leave before it sends a large body.
-    HeaderList list(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
+    HeaderList list(curl.slistAppend(nullptr, "Expect:"), curl.slistFreeAll);
     for (const auto& [name, value] : request.headers) {
         // "Name:" would remove the header; "Name;" is curl's way to send it empty.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         if (line.find_first_of("\r\n") != std::string::npos) {
             throw tovrick::Error("Line break in the HTTP header '{}'", name);
         }
-        curl_slist_append(list.get(), line.c_str());
+        curl.slistAppend(list.get(), line.c_str());
     }
     return list;
 }
 
-void setMethodAndBody(CURL* curl, const HttpRequest& request) {
+void setMethodAndBody(const CurlLibrary& curl, CURL* transfer, const HttpRequest& request) {
     if (!request.body.empty() || request.method == "POST" || request.method == "PUT") {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl.easySetopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easySetopt(transfer, CURLOPT_POSTFIELDS, request.body.data());
     }
-    if (request.method == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method == "HEAD") curl.easySetopt(transfer, CURLOPT_NOBODY, 1L);
+    curl.easySetopt(transfer, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
-void requireTrust(CURL* curl, const std::string& certificateFile) {
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+void requireTrust(const CurlLibrary& curl, CURL* transfer, const std::string& certificateFile) {
+    curl.easySetopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
     if (certificateFile.empty()) return;
-    curl_easy_setopt(curl, CURLOPT_CAINFO, certificateFile.c_str());
-    curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+    curl.easySetopt(transfer, CURLOPT_CAINFO, certificateFile.c_str());
+    curl.easySetopt(transfer, CURLOPT_CAPATH, nullptr);
 }
 
 std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* body) {
@@ -56,25 +50,28 @@ std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* body
 }
 
 HttpResponse exchange(const HttpRequest& request, const std::string& certificateFile) {
-    const Transfer transfer = newTransfer();
+    const CurlLibrary* library = CurlLibrary::get();
+    if (!library) return {};
+    const CurlLibrary& curl = *library;
+    const Transfer owner(curl.easyInit(), curl.easyCleanup);
+    CURL* transfer = owner.get();
     if (!transfer) return {};
-    CURL* curl = transfer.get();
-    const HeaderList headers = headersOf(request);
+    const HeaderList headers = headersOf(curl, request);
     std::string body;
 
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    setMethodAndBody(curl, request);
-    requireTrust(curl, certificateFile);
-    if (curl_easy_perform(curl) != CURLE_OK) return {};
+    curl.easySetopt(transfer, CURLOPT_URL, request.url.c_str());
+    curl.easySetopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    curl.easySetopt(transfer, CURLOPT_HTTPHEADER, headers.get());
+    curl.easySetopt(transfer, CURLOPT_WRITEFUNCTION, appendTo);
+    curl.easySetopt(transfer, CURLOPT_WRITEDATA, &body);
+    setMethodAndBody(curl, transfer, request);
+    requireTrust(curl, transfer, certificateFile);
+    if (curl.easyPerform(transfer) != CURLE_OK) return {};
 
     long code = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl.easyGetinfo(transfer, CURLINFO_RESPONSE_CODE, &code);
     return {.code = static_cast<int>(code), .body = std::move(body)};
 }
 
