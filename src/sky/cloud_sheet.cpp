@@ -26,11 +26,14 @@ CloudSheet::CloudSheet(Framework& framework)
       _deck(framework.atlases.getQuadDeck(ATLAS, /*skipTexture=*/true)) {
     ResourceMgr& resources = framework.resources;
     const vulo::TextureRef colors = resources.getTexture(COLOR_SHEET);
-    _litSheet =
-        makePaintedBuffer(framework.engine, {.layerName = "offscreenclouds",
-                                             .size = colors->size(),
-                                             .shader = _shader,
-                                             .textures = {colors, resources.getTexture(NORMAL_SHEET)}});
+    const vulo::TextureRef normals = resources.getTexture(NORMAL_SHEET);
+    // They are only ever read pixel for pixel.
+    colors->omitMipmaps();
+    normals->omitMipmaps();
+    _litSheet = makePaintedBuffer(framework.engine, {.layerName = "offscreenclouds",
+                                                     .size = colors->size(),
+                                                     .shader = _shader,
+                                                     .textures = {colors, normals}});
     _deck->setTexture(_litSheet);
     _variations =
         _deck->indexAllTiles({.scaleRef = scaleRefFor(resources.getTextureResolution(COLOR_SHEET))});

@@ -41,7 +41,7 @@ public:
     void render(std::span<const FrameBufferRef> offscreen, std::span<const LayerRef> layers);
 
     [[nodiscard]] RenderStats stats() const;
-    /// The last frame. Throws when it does not rasterise.
+    /// The last frame, unless a swap of the window's buffers has taken it. Throws when it does not rasterise.
     [[nodiscard]] Image screenshot() const;
 
 private:

@@ -26,6 +26,10 @@ public:
     [[nodiscard]] PixelSize size() const { return _size; }
     [[nodiscard]] PixelFormat format() const { return _format; }
 
+    /// Saves a quarter of the memory of a texture that is never drawn small. Due before it is first drawn.
+    void omitMipmaps() { _hasMipmaps = false; }
+    [[nodiscard]] bool hasMipmaps() const { return _image && _hasMipmaps; }
+
     /// Hands the pixels over to the renderer, and keeps no copy: only one renderer can draw a texture.
     /// A frame buffer has none.
     [[nodiscard]] std::optional<Image> takeImage();
@@ -36,6 +40,7 @@ protected:
 private:
     PixelSize _size;
     PixelFormat _format;
+    bool _hasMipmaps = true;
     std::optional<Image> _image;
 };
 

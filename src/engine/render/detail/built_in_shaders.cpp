@@ -42,18 +42,21 @@ void main() {
 )";
 
 constexpr const char* COVERING_TRIANGLE = R"(#version 300 es
+out vec2 texel;
 void main() {
-    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+    texel = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    gl_Position = vec4(texel * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* COPY = R"(#version 300 es
 precision highp float;
 uniform sampler2D image;
+in vec2 texel;
 out vec4 result;
 
 void main() {
-    result = texelFetch(image, ivec2(gl_FragCoord.xy), 0);
+    result = texelFetch(image, ivec2(texel * vec2(textureSize(image, 0))), 0);
 }
 )";
 

@@ -26,7 +26,7 @@ Canvas::Canvas(PixelSize size, GlTally& tally)
     : _size(size), _texture(GlKind::Texture, tally), _framebuffer(GlKind::Framebuffer, tally) {
     bindAsTexture();
     glTexStorage2D(GL_TEXTURE_2D, 1, FORMAT, size.width, size.height);
-    bindAsTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.name(), 0);
     requireCompleteFramebuffer();
 }
@@ -43,18 +43,18 @@ void Canvas::copyToWindow(PixelSize window) const {
     const auto left = GLint(std::lround((window.width - width * scale) / 2));
     const auto bottom = GLint(std::lround((window.height - height * scale) / 2));
 
-    bindForBlit(_framebuffer.name(), 0);
+    bindForBlit(framebuffer(), WINDOW_FRAMEBUFFER);
     if (left > 0 || bottom > 0) glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width, height, left, bottom, window.width - left, window.height - bottom,
-                      GL_COLOR_BUFFER_BIT, window == _size ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, WINDOW_FRAMEBUFFER);
 }
 
-Image Canvas::read() const {
-    Image image{.size = _size};
-    image.pixels.resize(std::size_t(_size.width) * std::size_t(_size.height) * 4);
-    bindAsTarget();
-    glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+Image readPicture(GLuint framebuffer, PixelSize size) {
+    Image image{.size = size};
+    image.pixels.resize(std::size_t(size.width) * std::size_t(size.height) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     flipRows(image);
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;

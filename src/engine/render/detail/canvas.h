@@ -5,30 +5,33 @@
 
 namespace vulo::detail {
 
-/// Where a frame is put together. Unlike the window's own buffer it keeps its picture once that is
-/// shown, and it can be read as a texture.
+/// GL's name for the window's own framebuffer.
+inline constexpr GLuint WINDOW_FRAMEBUFFER = 0;
+
+/// A picture outside the window, the same way up, that can be drawn on and read as a texture.
 class Canvas {
 public:
-    /// Its alpha means nothing, but a software renderer copies this format faster than plain RGB.
     static constexpr GLenum FORMAT = GL_RGBA8;
 
     Canvas(PixelSize size, GlTally& tally);
 
     [[nodiscard]] PixelSize size() const { return _size; }
+    [[nodiscard]] GLuint framebuffer() const { return _framebuffer.name(); }
 
-    void bindAsTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name()); }
     void bindAsTexture() const { glBindTexture(GL_TEXTURE_2D, _texture.name()); }
 
     /// Takes its picture from a framebuffer of the same size, resolving that one's samples.
     void copyFrom(const GlObject& framebuffer) const;
-    /// In a window of another size the picture is scaled to fit, between black bars.
+    /// Scaled to fit, between black bars.
     void copyToWindow(PixelSize window) const;
-    [[nodiscard]] Image read() const;
 
 private:
     PixelSize _size;
     GlObject _texture;
     GlObject _framebuffer;
 };
+
+/// What a canvas or the window holds, made opaque.
+[[nodiscard]] Image readPicture(GLuint framebuffer, PixelSize size);
 
 }  // namespace vulo::detail

@@ -18,6 +18,8 @@ public:
         return _entries.try_emplace(resource.get(), resource, _tally).first->second.counterpart;
     }
 
+    [[nodiscard]] int size() const { return int(_entries.size()); }
+
     /// Due before each frame, since a new resource may have the address of a dead one.
     void dropDead() {
         std::erase_if(_entries, [](const auto& entry) { return entry.second.owner.expired(); });

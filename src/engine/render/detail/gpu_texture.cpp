@@ -2,9 +2,7 @@
 
 #include <bit>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "engine/render/detail/heap.h"
 
 namespace vulo::detail {
 namespace {
@@ -24,23 +22,16 @@ void uploadWithMipmaps(Image image, int levels) {
     }
 }
 
-/// The megabytes that pixels leave behind would otherwise stay resident, as holes in the heap.
-void returnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
 GpuTexture::GpuTexture(Texture& texture, GlTally& tally) : _tally(tally), _texture(GlKind::Texture, tally) {
     std::optional<Image> image = texture.takeImage();
     const auto [width, height] = texture.size();
-    const int levels = image ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
+    const int levels = texture.hasMipmaps() ? int(std::bit_width(unsigned(std::max(width, height)))) : 1;
 
     bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, storageOf(texture.format()), width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, image ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (texture.format() == PixelFormat::Coverage) {

@@ -9,8 +9,8 @@ constexpr GLsizei SAMPLES = 4;
 
 }  // namespace
 
-Multisampler::Multisampler(const Canvas& canvas, GlTally& tally)
-    : _canvas(canvas),
+Multisampler::Multisampler(PixelSize size, GlTally& tally)
+    : _resolved(size, tally),
       _framebuffer(GlKind::Framebuffer, tally),
       _color(GlKind::Renderbuffer, tally),
       _depth(GlKind::Renderbuffer, tally),
@@ -22,31 +22,39 @@ Multisampler::Multisampler(const Canvas& canvas, GlTally& tally)
     requireCompleteFramebuffer();
 }
 
-void Multisampler::takeOver() {
+void Multisampler::begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.name());
-    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND})
-        glDisable(capability);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
-    // GL cannot blit into a multisampled buffer.
-    glViewport(0, 0, _canvas.size().width, _canvas.size().height);
+void Multisampler::setBlend(Blend blend) {
+    const GLenum kept = blend == Blend::Premultiplied ? GL_ONE_MINUS_SRC_ALPHA : GL_ZERO;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, kept, GL_ZERO, kept);
+}
+
+void Multisampler::layOver(GLuint picture) {
+    _resolved.copyFrom(_framebuffer);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glViewport(0, 0, _resolved.size().width, _resolved.size().height);
     _copyProgram.use(*_copyShader, {});
     glActiveTexture(GL_TEXTURE0);
-    _canvas.bindAsTexture();
+    _resolved.bindAsTexture();
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void Multisampler::handBack() const {
-    _canvas.copyFrom(_framebuffer);
-}
-
 void Multisampler::_attach(const GlObject& renderbuffer, GLenum attachment, GLenum format) const {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, _canvas.size().width,
-                                     _canvas.size().height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, format, _resolved.size().width,
+                                     _resolved.size().height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.name());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/detail/built_in_shaders.h"
+#include "engine/render/detail/heap.h"
 #include "engine/render/frame_buffer.h"
 #include "engine/render/mesh.h"
 
@@ -31,12 +32,17 @@ std::span<const DrawCall> multisampledStretch(std::span<const DrawCall> calls) {
     return stretch;
 }
 
+/// A driver's shader compiler takes megabytes, and comes back by itself for the next program.
+void releaseCompiler() {
+    glReleaseShaderCompiler();
+    returnFreedMemory();
+}
+
 /// GL's fixed-function state during one stretch of calls. Only what differs from the call before is set.
 class FixedState {
 public:
-    /// A frame buffer's picture is drawn upside down, and has no `windowHeight`.
-    explicit FixedState(std::optional<int> windowHeight) : _windowHeight(windowHeight) {
-        glFrontFace(windowHeight ? GL_CCW : GL_CW);
+    FixedState(Target target, int pictureHeight) : _target(target), _pictureHeight(pictureHeight) {
+        glFrontFace(_isUpsideDown() ? GL_CW : GL_CCW);
         glEnable(GL_SCISSOR_TEST);
     }
 
@@ -45,7 +51,7 @@ public:
         if (!_last || state.viewport != _last->viewport) _place(glViewport, state.viewport);
         if (!_last || state.scissor != _last->scissor) _place(glScissor, state.scissor);
         if (!_last || render != _last->render) {
-            setEnabled(GL_BLEND, render.blend == Blend::Premultiplied);
+            _setBlend(render.blend);
             setEnabled(GL_CULL_FACE, render.cull != Cull::None);
             glCullFace(render.cull == Cull::Front ? GL_FRONT : GL_BACK);
             setEnabled(GL_DEPTH_TEST, usesDepth(render));
@@ -56,30 +62,47 @@ public:
     }
 
 private:
+    [[nodiscard]] bool _isUpsideDown() const { return _target == Target::FrameBuffer; }
+
     void _place(decltype(&glViewport) set, const PixelRect& rect) const {
-        set(rect.left, _windowHeight ? *_windowHeight - rect.bottom : rect.top, rect.width(), rect.height());
+        set(rect.left, _isUpsideDown() ? rect.top : _pictureHeight - rect.bottom, rect.width(),
+            rect.height());
     }
 
-    std::optional<int> _windowHeight;
+    void _setBlend(Blend blend) const {
+        if (_target == Target::Multisampler) return Multisampler::setBlend(blend);
+        setEnabled(GL_BLEND, blend == Blend::Premultiplied);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    Target _target;
+    int _pictureHeight;
     const DrawState* _last = nullptr;
 };
 
 }  // namespace
 
 Rasteriser::Rasteriser(PixelSize windowSize)
-    : _windowSize(windowSize),
-      _canvas(windowSize, _tally),
+    : _pictureSize(windowSize),
+      _windowSize(windowSize),
       _quads(_tally),
       _textures(_tally),
       _meshes(_tally),
       _programs(_tally),
       _quadShader(makeQuadShader()),
       _ditheringQuadShader(makeDitheringQuadShader()),
-      _white(std::make_shared<Texture>(Image{.size = {1, 1}, .channels = 1, .pixels = {255}})),
-      _painted(PixelRect::of(windowSize)) {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      _white(std::make_shared<Texture>(Image{.size = {1, 1}, .channels = 1, .pixels = {255}})) {
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DITHER);
+}
+
+void Rasteriser::setWindowSize(PixelSize size) {
+    _windowSize = size;
+    if (size == _pictureSize) {
+        _canvas.reset();
+    } else if (!_canvas) {
+        _canvas.emplace(_pictureSize, _tally);
+    }
 }
 
 void Rasteriser::draw(const DrawList& list) {
@@ -87,46 +110,44 @@ void Rasteriser::draw(const DrawList& list) {
     _meshes.dropDead();
     _programs.dropDead();
 
+    const int programCount = _programCount();
     _quads.upload(list.quads());
     for (const Pass& pass : list.passes()) {
         if (const FrameBufferRef target = pass.target.lock()) {
             _textures.of(target).bindAsTarget();
-            _submit(list.calls(pass), std::nullopt);
+            _submit(list.calls(pass), Target::FrameBuffer);
         } else {
-            _drawWindow(pass.covered, list.calls(pass));
+            _drawPicture(pass.covered, list.calls(pass));
         }
     }
+    if (_canvas) _canvas->copyToWindow(_windowSize);
+    if (_programCount() > programCount) releaseCompiler();
 }
 
-void Rasteriser::_drawWindow(const PixelRect& covered, std::span<const DrawCall> calls) {
-    const int height = _canvas.size().height;
-    const std::span smooth = multisampledStretch(calls);
-
-    _canvas.bindAsTarget();
-    _clearCanvas(covered, calls);
-    _submit({calls.begin(), smooth.begin()}, height);
-    if (!smooth.empty()) {
-        if (!_multisampler) _multisampler.emplace(_canvas, _tally);
-        _multisampler->takeOver();
-        _submit(smooth, height);
-        _multisampler->handBack();
-        _submit({smooth.end(), calls.end()}, height);
-    }
-    _canvas.copyToWindow(_windowSize);
-}
-
-/// Only when something of the last frame would show otherwise.
-void Rasteriser::_clearCanvas(const PixelRect& covered, std::span<const DrawCall> calls) {
-    if (!covered.contains(_painted)) {
+void Rasteriser::_drawPicture(const PixelRect& covered, std::span<const DrawCall> calls) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture());
+    if (!covered.contains(PixelRect::of(_pictureSize))) {
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    _painted = {};
-    for (const DrawCall& call : calls) _painted = _painted.joinedWith(call.state.scissor);
+
+    const std::span smooth = multisampledStretch(calls);
+    _submit({calls.begin(), smooth.begin()}, Target::Picture);
+    if (smooth.empty()) return;
+
+    if (!_multisampler) _multisampler.emplace(_pictureSize, _tally);
+    _multisampler->begin();
+    _submit(smooth, Target::Multisampler);
+    _multisampler->layOver(_picture());
+    _submit({smooth.end(), calls.end()}, Target::Picture);
 }
 
-void Rasteriser::_submit(std::span<const DrawCall> calls, std::optional<int> windowHeight) {
-    FixedState fixed(windowHeight);
+int Rasteriser::_programCount() const {
+    return _programs.size() + (_multisampler ? 1 : 0);
+}
+
+void Rasteriser::_submit(std::span<const DrawCall> calls, Target target) {
+    FixedState fixed(target, _pictureSize.height);
     for (const DrawCall& call : calls) {
         fixed.apply(call.state);
         const ShaderRef& shader = _shaderFor(call.state);

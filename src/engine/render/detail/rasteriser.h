@@ -12,31 +12,37 @@
 
 namespace vulo::detail {
 
+/// What calls are drawn into.
+enum class Target { Picture, Multisampler, FrameBuffer };
+
 /// Turns draw lists into GL calls, and owns every GL object.
 ///
 /// Multisampling doubles the cost of each pixel on a software renderer, and does nothing for upright
 /// sprites. So only the stretch of a frame that has slanted edges or depth is multisampled: the sky
-/// before it and the interface after it are drawn straight onto the canvas.
+/// before it and the interface after it are drawn straight into the picture.
 class Rasteriser {
 public:
     explicit Rasteriser(PixelSize windowSize);
 
-    void setWindowSize(PixelSize size) { _windowSize = size; }
+    void setWindowSize(PixelSize size);
     void draw(const DrawList& list);
 
     [[nodiscard]] int objectCount() const { return _tally.count; }
-    [[nodiscard]] Image screenshot() const { return _canvas.read(); }
+    [[nodiscard]] Image screenshot() const { return readPicture(_picture(), _pictureSize); }
 
 private:
-    void _drawWindow(const PixelRect& covered, std::span<const DrawCall> calls);
-    void _clearCanvas(const PixelRect& covered, std::span<const DrawCall> calls);
-    void _submit(std::span<const DrawCall> calls, std::optional<int> windowHeight);
+    [[nodiscard]] GLuint _picture() const { return _canvas ? _canvas->framebuffer() : WINDOW_FRAMEBUFFER; }
+    void _drawPicture(const PixelRect& covered, std::span<const DrawCall> calls);
+    [[nodiscard]] int _programCount() const;
+    void _submit(std::span<const DrawCall> calls, Target target);
     void _bindTextures(std::span<const TextureRef> textures);
     [[nodiscard]] const ShaderRef& _shaderFor(const DrawState& state) const;
 
     GlTally _tally;
+    PixelSize _pictureSize;
     PixelSize _windowSize;
-    Canvas _canvas;
+    /// Holds the picture while the window is of another size.
+    std::optional<Canvas> _canvas;
     /// Made when a frame first needs it.
     std::optional<Multisampler> _multisampler;
     GpuQuads _quads;
@@ -48,9 +54,6 @@ private:
     ShaderRef _ditheringQuadShader;
     /// Stands in for a missing texture.
     TextureRef _white;
-
-    /// The part of the canvas that may not be black.
-    PixelRect _painted;
 };
 
 }  // namespace vulo::detail
