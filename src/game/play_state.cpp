@@ -21,8 +21,8 @@ std::function<void()> PlayState::leadsTo(PlayStateId next, FadeList fadeOut, Han
     };
 }
 
-vulo::Action PlayState::callLater(double seconds, std::function<void()> function) const {
-    return _refs.machine.callLaterInState(seconds, std::move(function));
+void PlayState::callLater(double seconds, std::function<void()> function) const {
+    _refs.machine.callLaterInState(seconds, std::move(function));
 }
 
 std::function<void()> PlayState::skipOffer(FadeItem panel) const {

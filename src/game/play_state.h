@@ -86,8 +86,8 @@ protected:
     /// A callback that asks for that switch.
     [[nodiscard]] std::function<void()> leadsTo(PlayStateId next, FadeList fadeOut,
                                                 Handover handover = {}) const;
-    /// The call is dropped if the state is left first.
-    vulo::Action callLater(double seconds, std::function<void()> function) const;
+    /// The call comes when a switch would be accepted, and is dropped if the state is left first.
+    void callLater(double seconds, std::function<void()> function) const;
 
     /// The way to the skip popup from a panel; empty for a level that cannot be skipped.
     [[nodiscard]] std::function<void()> skipOffer(FadeItem panel) const;

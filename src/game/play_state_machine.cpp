@@ -8,7 +8,7 @@ PlayStateMachine::PlayStateMachine(Framework& framework, PlayFade& fade, States 
     : _framework(framework), _fade(fade), _states(std::move(states)) {}
 
 void PlayStateMachine::start(PlayStateId first, const Handover& handover) {
-    _run(_enter(first, handover));
+    _run(_enterNewState(first, handover));
 }
 
 bool PlayStateMachine::switchStateTransitioned(PlayStateId next, const FadeList& fadeOut,
@@ -32,8 +32,14 @@ void PlayStateMachine::stop() {
     _leaving = false;
 }
 
-vulo::Action PlayStateMachine::callLaterInState(double seconds, std::function<void()> function) {
-    return _stateTimers.add(_framework.executor.callLaterTime(seconds, std::move(function)));
+void PlayStateMachine::callLaterInState(double seconds, std::function<void()> function) {
+    _stateTimers.add(_framework.executor.start(_callBetweenSwitches(seconds, std::move(function))));
+}
+
+vulo::Task PlayStateMachine::_callBetweenSwitches(double seconds, std::function<void()> function) const {
+    co_await _framework.executor.getTimerAction(seconds);
+    while (isBusy()) co_await vulo::nextFrame();
+    function();
 }
 
 // The flag is also cleared when a state throws, so that the player can still leave.
@@ -45,10 +51,10 @@ void PlayStateMachine::_run(vulo::Task task) {
 vulo::Task PlayStateMachine::_switch(PlayStateId next, FadeList fadeOut, Handover handover) {
     co_await _waitForFade(_fade.fadeOut(fadeOut));
     _exitCurrent(next);
-    co_await _enter(next, handover);
+    co_await _enterNewState(next, handover);
 }
 
-vulo::Task PlayStateMachine::_enter(PlayStateId next, Handover handover) {
+vulo::Task PlayStateMachine::_enterNewState(PlayStateId next, Handover handover) {
     const auto previous = std::exchange(_current, next);
     const FadeList fadeIn = current()->enter(previous, handover);
     co_await _waitForFade(_fade.fadeIn(fadeIn));

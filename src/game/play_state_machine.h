@@ -24,8 +24,8 @@ public:
     /// Exits the current state. There is then none until the next `start`.
     void stop();
 
-    /// The timer ends with the current state.
-    vulo::Action callLaterInState(double seconds, std::function<void()> function);
+    /// A call that falls due during a switch waits for its end, and is dropped if the state ends first.
+    void callLaterInState(double seconds, std::function<void()> function);
 
     [[nodiscard]] std::optional<PlayStateId> currentId() const { return _current; }
     /// Null when there is none.
@@ -36,8 +36,9 @@ public:
 
 private:
     vulo::Task _switch(PlayStateId next, FadeList fadeOut, Handover handover);
-    vulo::Task _enter(PlayStateId next, Handover handover);
+    vulo::Task _enterNewState(PlayStateId next, Handover handover);
     vulo::Task _waitForFade(vulo::Action fade) const;
+    vulo::Task _callBetweenSwitches(double seconds, std::function<void()> function) const;
     void _run(vulo::Task task);
     void _exitCurrent(std::optional<PlayStateId> next);
 

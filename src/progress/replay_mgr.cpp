@@ -34,23 +34,31 @@ void ReplayMgr::saveBestTimeReplay(const LevelInfo& level, Replay& replay) {
     replay.finalize();
     // Without the folder the write fails too, and that is what gets reported.
     static_cast<void>(makeDirectories(*_folder));
-    asyncWriteStringToFile(_engine, pathIn(*_folder, level), replay.toJsonString(),
-                           [name = fileNameOf(level)](bool success) {
+    const auto saved = std::make_shared<const Replay>(replay);
+    _unwritten[level.id] = saved;
+    asyncWriteStringToFile(_engine, pathIn(*_folder, level), saved->toJsonString(),
+                           [saved, name = fileNameOf(level)](bool success) {
                                if (!success) throw Error("Failed to save replay: {}", name);
                            });
 }
 
 bool ReplayMgr::hasBestTimeReplay(const LevelInfo& level) const {
-    return _folder && fileExists(pathIn(*_folder, level));
+    return _findUnwritten(level) || (_folder && fileExists(pathIn(*_folder, level)));
 }
 
 Replay ReplayMgr::getBestTimeReplay(const LevelInfo& level) const {
+    if (const auto unwritten = _findUnwritten(level)) return *unwritten;
     if (!_folder) throw Error("Could not open file: {}", fileNameOf(level));
     return replayFromFile(pathIn(*_folder, level));
 }
 
 Replay ReplayMgr::replayFromFile(const std::string& path) {
     return Replay::fromJson(readJson(path));
+}
+
+std::shared_ptr<const Replay> ReplayMgr::_findUnwritten(const LevelInfo& level) const {
+    const auto entry = _unwritten.find(level.id);
+    return entry == _unwritten.end() ? nullptr : entry->second.lock();
 }
 
 }  // namespace tovrick

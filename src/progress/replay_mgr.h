@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,8 +22,8 @@ public:
 
     [[nodiscard]] Replay createReplayForRecording(const LevelInfo& level) const;
 
-    /// Finalises the replay, and writes the frames that it holds now in the background. A failure
-    /// surfaces in a later frame, as an uncaught error.
+    /// Finalises the replay, and writes the frames that it holds now in the background. They are the
+    /// level's best replay from this call on. A failure surfaces in a later frame, as an uncaught error.
     void saveBestTimeReplay(const LevelInfo& level, Replay& replay);
     [[nodiscard]] bool hasBestTimeReplay(const LevelInfo& level) const;
 
@@ -30,9 +32,13 @@ public:
     [[nodiscard]] static Replay replayFromFile(const std::string& path);
 
 private:
+    [[nodiscard]] std::shared_ptr<const Replay> _findUnwritten(const LevelInfo& level) const;
+
     vulo::Engine& _engine;
     const WindowMgr& _window;
     std::optional<std::string> _folder;
+    /// By level id. Each is kept alive by its save, for as long as that is under way.
+    std::map<int, std::weak_ptr<const Replay>> _unwritten;
 };
 
 }  // namespace tovrick

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "game_fixture.h"
 #include "support/https_server.h"
 
@@ -160,6 +162,67 @@ TEST_F(Navigation, APageLeftInMidScrollSettles) {
     app->tap({5 - app->framework.window.getRefWidth() / 2, 0});
     app->settle();
     EXPECT_TRUE(shows("4  L104")) << "the arrows are back";
+}
+
+TEST_F(Navigation, ADragWhoseReleaseIsLostInATransitionIsForgotten) {
+    using enum vulo::TouchEvent::Phase;
+    startOnNextPage(5, 0, phone());
+    const double restingX = placeOfText(*app, "1  L201").x;
+    app->touch(Down, {60, 30});
+    app->touch(Move, {20, 30});
+    app->pressBack();
+    app->touch(Up, {20, 30});
+    app->settle();
+
+    app->choose("Play");
+    app->touch(Down, {-40, 30}, /*finger=*/1);
+    app->touch(Move, {-50, 30}, /*finger=*/1);
+    app->frames();
+    EXPECT_NEAR(placeOfText(*app, "1  L201").x, restingX - 10, 0.01);
+}
+
+TEST_F(Navigation, StoredTimesAreShownAsTheyWereEarned) {
+    const std::pair<double, const char*> cases[] = {
+        {12.34, "00:12.34"}, {61.05, "01:01.05"}, {4.35, "00:04.35"}, {59.999, "00:59.99"}};
+    for (const auto& [time, text] : cases) {
+        files.documents.write("progress", jsonText({{"levels", {{"101", {{"bestTime", time}}}}}}));
+        start();
+        for (const char* button : {"Start", "Play"}) app->choose(button);
+        EXPECT_THAT(texts(), Contains(text));
+    }
+}
+
+TEST_F(Navigation, ARecordsReplayIsOfferedWhileASlowDiskIsStillWritingIt) {
+    startInNextLevel();
+    win();
+    // Opening a pipe holds the save up until somebody reads from it.
+    const std::string draft = files.documents / "replays/best-101.json.tmp";
+    ASSERT_TRUE(makeDirectories(files.documents / "replays"));
+    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+
+    app->choose("Back to Menu");
+    EXPECT_NO_THROW(choose("Replay Best", State::Replay));
+
+    expectsErrors = true;
+    std::ignore = readFile(draft);
+}
+
+TEST_F(Navigation, ABestReplayOfImpossibleMovesIsSurvived) {
+    const std::pair<const char*, Json> damages[] = {
+        {"/position/x", 9e7}, {"/position/y", -9e7}, {"/velocity/x", 9e7},
+        {"/totalTime", -9e7}, {"/dir", "se"},        {"/gridLocation/key", "left#99999999"},
+        {"/finished", true},  {"/dead", true},       {"/gridLocation/key", "right#7"},
+    };
+    files.setProgress(1);
+    for (const auto& [pointer, value] : damages) {
+        SCOPED_TRACE(pointer);
+        Json replay = readJson(files.resources / "tutorial-replays/help.json");
+        for (const int frame : {20, 22, 24}) replay["frames"][frame][Json::json_pointer(pointer)] = value;
+        files.documents.write("replays/best-101.json", jsonText(replay));
+        start();
+        for (const char* text : {"Browse", "Play", "Replay Best"}) app->choose(text);
+        app->reach(State::FinishedMainMenuReplay);
+    }
 }
 
 TEST_F(Navigation, ADamagedBestReplayLeadsBackToItsPage) {

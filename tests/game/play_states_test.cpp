@@ -169,6 +169,21 @@ TEST_F(PlayTest, AFinishPrevailsOverRestartAndPause) {
     EXPECT_EQ(saved(101)["completes"], 1);
 }
 
+TEST_F(PlayTest, AFinishWhileTheButtonsFadeInSurvivesAHitch) {
+    startInNextLevel();
+    app->playRun(SmallCatalogue::winningRun());
+    ASSERT_TRUE(app->waitUntil([&] { return runTime() > 3.89; })) << "a step before the flag";
+    app->pressKey(Key::Esc);
+    app->reach(State::PlayingPaused);
+    tapText(*app, "Continue");
+    ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::Playing; }));
+
+    app->setKey(Key::P, true);
+    ASSERT_TRUE(app->waitUntil([&] { return isHeard("Windfinish1.ogg"); }, 0.09));
+    app->host.setFrameTime(0.5);
+    app->reach(State::FinishedPlaying, 2);
+}
+
 TEST_F(PlayTest, TheThawOfOnePauseDoesNotRunIntoTheNext) {
     startInNextLevel();
     startRun();

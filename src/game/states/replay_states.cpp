@@ -47,13 +47,11 @@ public:
     }
 
 private:
-    // If this is refused, the end of the frames asks again.
-    void _leave() {
-        _exiting = switchTo(_toState, {Item::ReplayStripe, Item::PauseButton}, {.replay = _replay});
-    }
+    void _leave() const { switchTo(_toState, {Item::ReplayStripe, Item::PauseButton}, {.replay = _replay}); }
 
     std::shared_ptr<Replay> _replay;
     Id _toState = Id::FinishedReplay;
+    /// The runner has finished or fallen, and the panel is on its way.
     bool _exiting = false;
 };
 

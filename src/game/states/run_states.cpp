@@ -26,14 +26,15 @@ public:
 
     FadeList enter(std::optional<Id> previous, const Handover& /*handover*/) override {
         _exiting = false;
-        _frozen = previous == Id::PlayingPaused;
-        if (_frozen) {
-            _thaw = callLater(FREEZE_AFTER_PAUSE, [this] { _frozen = false; });
+        _paused = previous == Id::PlayingPaused;
+        if (_paused) {
+            callLater(FREEZE_AFTER_PAUSE, [this] { _paused = false; });
         } else {
-            _recording.reset();
+            _recordingReplay.reset();
             setup().progress.incrementTries(levelInfo());
-            _recording = std::make_shared<Replay>(setup().replays.createReplayForRecording(levelInfo()));
-            setup().step.recordStartFrame(*_recording);
+            _recordingReplay =
+                std::make_shared<Replay>(setup().replays.createReplayForRecording(levelInfo()));
+            setup().step.recordStartFrame(*_recordingReplay);
         }
         setup().music.startMusicForLevel(levelInfo());
         return runItems();
@@ -44,24 +45,23 @@ public:
     }
 
     void update(double dt) override {
-        if (_frozen) return;
+        if (_paused) return;
         setup().control.update();
         const auto [state, event] =
-            setup().step.step(dt, setup().control, /*playerInControl=*/true, *_recording);
+            setup().step.step(dt, setup().control, /*playerInControl=*/true, *_recordingReplay);
         if (event.finished) {
             _exiting = true;
             setup().sound.playFinish();
             callLater(Settings::menu::finishSlideinDelaySeconds,
-                      leadsTo(Id::FinishedPlaying, runItems(), {event.finishTime, _recording}));
+                      leadsTo(Id::FinishedPlaying, runItems(), {event.finishTime, _recordingReplay}));
         } else if (state.dead && !state.finished && !refs().machine.isBusy()) {
-            switchTo(Id::DeadPlaying, runItems(), {setup().step.getTotalTime(), _recording});
+            switchTo(Id::DeadPlaying, runItems(), {setup().step.getTotalTime(), _recordingReplay});
         }
     }
 
     bool pause() override {
         if (!_exiting && switchTo(Id::PlayingPaused, runItems())) {
             _exiting = true;
-            _thaw.cancel();
             _freeze(true);
         }
         return true;
@@ -72,12 +72,12 @@ public:
     }
 
     void handleKeyDown(const InputEvent& event) override {
-        if (setup().framework.input.isKey(event, Key::P) && !_exiting) _freeze(!_frozen);
+        if (setup().framework.input.isKey(event, Key::P) && !_exiting) _freeze(!_paused);
     }
 
     void onErrorAddAttachments(Attachments& attachments) const override {
         // A failed save of this very try is reported before there is a recording of it.
-        if (_recording) attachments["replay.script"] = _recording->toJsonString();
+        if (_recordingReplay) attachments["replay.script"] = _recordingReplay->toJsonString();
     }
 
 private:
@@ -85,13 +85,13 @@ private:
     static constexpr double FREEZE_AFTER_PAUSE = 0.3;
 
     void _freeze(bool frozen) {
-        _frozen = frozen;
+        _paused = frozen;
         if (frozen) setup().sound.stopSlide();
     }
 
-    std::shared_ptr<Replay> _recording;
-    bool _frozen = false;
-    vulo::Action _thaw;
+    std::shared_ptr<Replay> _recordingReplay;
+    /// The run stands still, with or without a panel.
+    bool _paused = false;
     /// The run has finished or been paused, and takes no more orders.
     bool _exiting = false;
 };
@@ -106,14 +106,14 @@ public:
 protected:
     void coast(double dt, bool stillRunning) const {
         if (stillRunning) {
-            setup().step.step(dt, setup().control, /*playerInControl=*/false, *recording);
+            setup().step.step(dt, setup().control, /*playerInControl=*/false, *recordingReplay);
         } else {
             setup().sound.stopSlide();
             setup().step.level().update(dt);
         }
     }
 
-    std::shared_ptr<Replay> recording;
+    std::shared_ptr<Replay> recordingReplay;
 };
 
 class FinishedPlaying : public RunEnd {
@@ -122,7 +122,7 @@ public:
 
     FadeList enter(std::optional<Id> /*previous*/, const Handover& handover) override {
         const LevelInfo& level = levelInfo();
-        recording = handover.replay;
+        recordingReplay = handover.replay;
         _startTime = setup().framework.engine.deviceTime();
         const auto [isRecord, bestBefore] = setup().progress.updateBestTime(level, handover.time);
         _saveIsDue = isRecord;
@@ -133,7 +133,7 @@ public:
             FinishSlidein::Mode::Play,
             {.nextLevel = refs().nextLevel,
              .restart = leadsTo(Id::TouchToStart, out),
-             .showInstantReplay = leadsTo(Id::Replay, out, {.replay = recording}),
+             .showInstantReplay = leadsTo(Id::Replay, out, {.replay = recordingReplay}),
              .returnToLevelMenu = refs().returnToLevelMenu,
              .enter = leadsTo(Id::TouchToStart, out)},
             level, {handover.time, isRecord, bestBefore, ProgressMgr::getClass(level, handover.time)});
@@ -150,7 +150,8 @@ public:
     }
 
     void savePending() override {
-        if (std::exchange(_saveIsDue, false)) setup().replays.saveBestTimeReplay(levelInfo(), *recording);
+        if (std::exchange(_saveIsDue, false))
+            setup().replays.saveBestTimeReplay(levelInfo(), *recordingReplay);
     }
 
 private:
@@ -169,14 +170,14 @@ public:
         if (previous == Id::SkipLevel) return {Item::DeathSlidein};
 
         const LevelInfo& level = levelInfo();
-        recording = handover.replay;
+        recordingReplay = handover.replay;
         _frameCount = 0;
 
         const FadeList out = {Item::DeathSlidein, Item::PlayView};
         DeathSlidein::Callbacks callbacks{
             .restart = leadsTo(Id::TouchToStart, out),
             .skipLevel = skipOffer(Item::DeathSlidein),
-            .showInstantReplay = leadsTo(Id::Replay, out, {.replay = recording}),
+            .showInstantReplay = leadsTo(Id::Replay, out, {.replay = recordingReplay}),
             .returnToLevelMenu = refs().returnToLevelMenu};
         if (setup().progress.getBestTime(level)) {
             callbacks.nextLevel = refs().nextLevel;
