@@ -22,7 +22,6 @@ public:
     /// The exception being handled. One of another type is traced from the handler instead.
     [[nodiscard]] static Error current();
 
-    [[nodiscard]] const StackTrace& stackTrace() const { return _stackTrace; }
     /// The message, followed by the call stack.
     [[nodiscard]] std::string standardTrace() const;
     [[nodiscard]] std::string extendedTrace() const;

@@ -53,6 +53,8 @@ public:
     /// Claims no slot.
     [[nodiscard]] AtlasQuad getUVQuadForFrame(std::string_view frameName,
                                               const TileOptions& options = {}) const;
+    /// Null on a deck that was made without one, until its user sets it.
+    [[nodiscard]] const vulo::TextureRef& getTexture() const { return texture(); }
     [[nodiscard]] int getTileCount() const { return _tileCount; }
 
 private:

@@ -34,6 +34,7 @@ struct InputEvent {
 
     bool stopped = false;
 
+    [[nodiscard]] V2 prevLoc() const { return loc - diff; }
     /// Keeps the event from the scenes below, and the rest of its touch from the run controls.
     void stop() { stopped = true; }
 };

@@ -15,6 +15,10 @@ vulo::LayerRef Scene::addLayer(vulo::LayerRef layer) {
     return _layerStack.emplace_back(std::move(layer));
 }
 
+void Scene::addLayers(std::span<const vulo::LayerRef> layers) {
+    for (const vulo::LayerRef& layer : layers) addLayer(layer);
+}
+
 vulo::LayerRef Scene::addFadeLayer(vulo::LayerRef layer) {
     return _fadeLayers.emplace_back(addLayer(std::move(layer)));
 }

@@ -52,6 +52,7 @@ protected:
     /// Both put the layer on top, and hand it back.
     vulo::LayerRef addLayer(vulo::LayerRef layer);
     vulo::LayerRef addFadeLayer(vulo::LayerRef layer);
+    void addLayers(std::span<const vulo::LayerRef> layers);
     void setTransform(vulo::NodeRef node) { _transform = std::move(node); }
 
 private:

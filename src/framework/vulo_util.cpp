@@ -7,8 +7,12 @@
 
 namespace tovrick::VuloUtil {
 
+void aInheritsFromB(vulo::Node& node, const vulo::NodeRef& parent) {
+    node.setParent(parent);
+}
+
 void allInheritsFromB(std::initializer_list<vulo::NodeRef> nodes, const vulo::NodeRef& parent) {
-    for (const vulo::NodeRef& node : nodes) node->setParent(parent);
+    for (const vulo::NodeRef& node : nodes) aInheritsFromB(*node, parent);
 }
 
 std::string getEnvironmentString(const vulo::DeviceFacts& facts) {

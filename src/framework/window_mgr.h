@@ -47,6 +47,8 @@ public:
     [[nodiscard]] static constexpr double getRefHeight() { return Settings::window::referenceSizeIndex; }
     [[nodiscard]] V2 getRefSize() const { return {getRefWidth(), getRefHeight()}; }
     [[nodiscard]] Rect getRefRect() const { return Rect::fromSize(getRefSize()); }
+    /// The dots per inch at which a point of type is one reference unit.
+    [[nodiscard]] double getFontDpi() const { return 72 / getRefsPerPixel(); }
     /// Rounds a length in reference units to whole pixels.
     [[nodiscard]] double snapToPixel(double length) const {
         return math::snapToUnit(length, getRefsPerPixel());

@@ -3,6 +3,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/prop.h"
 #include "framework/framework.h"
+#include "framework/vulo_util.h"
 
 namespace tovrick {
 namespace {
@@ -30,6 +31,11 @@ double bottomLine(const WindowMgr& window) {
 
 ControlProps::ControlProps(Framework& framework, vulo::LayerRef layer)
     : _input(framework.input), _layer(std::move(layer)), _base(framework.engine.make<vulo::Node>()) {
+    _createButtonLayout(framework);
+    _base->setVisible(false);
+}
+
+void ControlProps::_createButtonLayout(Framework& framework) {
     const WindowMgr& window = framework.window;
     const double size = buttonSize(window);
     const V2 leftCorner{-window.getRefWidth() / 2, bottomLine(window)};
@@ -41,7 +47,7 @@ ControlProps::ControlProps(Framework& framework, vulo::LayerRef layer)
     const auto button = [&](bool ButtonState::*key, V2 corner, const Rect& zone, V2 center, double degrees) {
         auto arrow = framework.engine.make<vulo::Prop>();
         arrow->setQuad(deck, slot);
-        arrow->setParent(_base);
+        VuloUtil::aInheritsFromB(*arrow, _base);
         arrow->setLoc(corner + center * size);
         arrow->setRot({0, 0, degrees});
         arrow->setScl(ARROW_SIZE * size, ARROW_SIZE * size);
@@ -54,7 +60,6 @@ ControlProps::ControlProps(Framework& framework, vulo::LayerRef layer)
         button(&ButtonState::down, rightCorner, {-2, -0.8, 0, 1.2}, {-0.5, 0.6}, 180),
         button(&ButtonState::up, rightCorner, {-2, 1.2, 0, 3.2}, {-0.5, 1.8}, 0),
     };
-    _base->setVisible(false);
 }
 
 void ControlProps::lightButtonsByState(ButtonState state) {

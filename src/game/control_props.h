@@ -32,6 +32,8 @@ private:
         vulo::PropRef arrow;
     };
 
+    void _createButtonLayout(Framework& framework);
+
     const InputMgr& _input;
     vulo::LayerRef _layer;
     vulo::NodeRef _base;

@@ -104,29 +104,26 @@ void Game::_buildPlay() {
 }
 
 void Game::_buildMainMenu() {
-    _mainMenu.emplace(_menuContext(),
-                      MainMenu::Callbacks{
-                          .goToChapterMenu = [this] { _slideTo(*_chapterMenu, Vertical::Down); },
-                          .goToContinueLevel = [this] { _goToContinueLevel(); },
-                      });
+    _mainMenu.emplace(_menuContext(), MainMenu::Callbacks{
+                                          .goToChapterMenu = [this] { _goToChapterMenu(); },
+                                          .goToContinueLevel = [this] { _goToContinueLevel(); },
+                                      });
 }
 
 void Game::_buildChapterMenu() {
-    _chapterMenu.emplace(
-        _menuContext(),
-        ChapterMenu::Callbacks{
-            .goToChapter = [this](int chapter) { _slideTo(_levelMenu(chapter), Vertical::Down); },
-            .backToMainMenu = [this] { _slideTo(*_mainMenu, Vertical::Up); },
-        });
+    _chapterMenu.emplace(_menuContext(), ChapterMenu::Callbacks{
+                                             .goToChapter = [this](int chapter) { _goToChapter(chapter); },
+                                             .backToMainMenu = [this] { _backToMainMenu(); },
+                                         });
 }
 
 void Game::_buildLevelMenu(const Chapter& chapter) {
     _levelMenus.emplace_back(_menuContext(), chapter,
                              LevelMenu::Callbacks{
                                  .playLevel = [this](const LevelInfo& level) { _playLevel(level); },
-                                 .skipLevel = [this](const LevelInfo& level) { _offerSkip(level); },
+                                 .skipLevel = [this](const LevelInfo& level) { _skipLevel(level); },
                                  .playBestReplay = [this](const LevelInfo& level) { _playBestReplay(level); },
-                                 .backToChapterMenu = [this] { _slideTo(*_chapterMenu, Vertical::Up); },
+                                 .backToChapterMenu = [this] { _backToChapterMenu(); },
                              });
 }
 

@@ -50,6 +50,10 @@ private:
     [[nodiscard]] MenuContext _menuContext();
 
     // Moves, in game_navigation.cpp.
+    void _goToChapterMenu() { _slideTo(*_chapterMenu, MenuCommon::Vertical::Down); }
+    void _goToChapter(int chapterIndex) { _slideTo(_levelMenu(chapterIndex), MenuCommon::Vertical::Down); }
+    void _backToMainMenu() { _slideTo(*_mainMenu, MenuCommon::Vertical::Up); }
+    void _backToChapterMenu() { _slideTo(*_chapterMenu, MenuCommon::Vertical::Up); }
     void _slideTo(Scene& menu, MenuCommon::Vertical from);
     void _goToContinueLevel();
     void _playLevel(const LevelInfo& level);
@@ -61,8 +65,8 @@ private:
     vulo::Task _nextLevel(const LevelInfo& level);
     void _showLevelMenu(const LevelInfo& level);
     void _cutTo(Scene& menu);
-    void _offerSkip(const LevelInfo& level);
     void _skipLevel(const LevelInfo& level);
+    void _confirmSkip(const LevelInfo& level);
     vulo::Task _closeSkipPopup(const LevelInfo& level);
     void _showSettingsSlidein();
     void _closeOrPause();

@@ -104,16 +104,16 @@ vulo::Task Game::_nextLevel(const LevelInfo& level) {
     }
 }
 
-void Game::_offerSkip(const LevelInfo& level) {
+void Game::_skipLevel(const LevelInfo& level) {
     fadeOutLayers(_framework, _levelMenu(level.chapter).fadeLayers());
     _skipPopup->prime({
-        .skip = [this, &level] { _skipLevel(level); },
+        .skip = [this, &level] { _confirmSkip(level); },
         .close = [this, &level] { _startMove(_closeSkipPopup(level)); },
     });
     _framework.director.pushSceneAnimated(*_skipPopup, getFadeInTransition(_framework));
 }
 
-void Game::_skipLevel(const LevelInfo& level) {
+void Game::_confirmSkip(const LevelInfo& level) {
     _progress->skip(level);
     if (_isLastOfChapter(level)) return _slideTo(_menuAfterChapter(level.chapter), Vertical::Up);
 

@@ -28,7 +28,7 @@ Play::Play(const PlayContext& context, Callbacks callbacks)
             .nextLevel = [this] { _leaveBy(_callbacks.nextLevel); },
             .returnToLevelMenu = [this] { _leaveBy(_callbacks.returnToLevelMenu); }},
       _machine(context.framework, _fade, makeStates(_refs)) {
-    for (const vulo::LayerRef& layer : _setup.worldLayers()) addLayer(layer);
+    addLayers(_setup.worldLayers());
     addLayer(_setup.uiLayer);
 
     _setup.pauseButton.setClick([this] { _triggerPause(); });

@@ -78,7 +78,7 @@ FinishFlagProp::FinishFlagProp(Framework& framework, vulo::ShaderRef clothShader
     const AtlasQuad frame = atlas->getUVQuadForFrame("finish-flag.png");
 
     const vulo::PropRef cloth = makeProp(scheduler, clothVertices(frame.corners()), std::move(clothShader));
-    cloth->setTextures({atlas->texture()});
+    cloth->setTextures({atlas->getTexture()});
     cloth->setLoc(CLOTH_LOC);
     cloth->setRot(CLOTH_ROTATION);
 

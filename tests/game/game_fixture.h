@@ -2,6 +2,8 @@
 
 #include "core/json.h"
 #include "engine/audio/mixer.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/prop.h"
 #include "support/matchers.h"
 #include "support/screen_texts.h"
 #include "support/small_catalogue.h"
@@ -65,6 +67,10 @@ protected:
     [[nodiscard]] bool shows(std::string_view text) { return test::shows(*app, text); }
     [[nodiscard]] double runTime() const { return app->game.play().step().getTotalTime(); }
     [[nodiscard]] std::size_t stackSize() const { return app->framework.director.sceneStack().size(); }
+
+    [[nodiscard]] bool showsSettingsButton() {
+        return app->engine.renderTable().back()->props().front()->worldColor().a > 0;
+    }
 
     [[nodiscard]] Json saved(int levelId) const {
         return readJson(files.documents / "progress")["levels"][std::to_string(levelId)];

@@ -38,7 +38,7 @@ public:
 
 private:
     static constexpr double EAGERNESS[] = {0.002, 0.01, 0.03, 0.2, 0.6};
-    static constexpr double FRAME_RATES[] = {4, 30, 60, 60, 144};
+    static constexpr double FRAME_RATES[] = {2, 4, 30, 60, 60, 144};
     static constexpr Phase LATER_PHASES[] = {Phase::Move, Phase::Move, Phase::Up, Phase::Up, Phase::Cancel};
     static constexpr Key KEYS[] = {Key::Enter,     Key::Esc, Key::Space, Key::LeftArrow, Key::RightArrow,
                                    Key::DownArrow, Key::P,   Key::J,     Key::K};
@@ -99,6 +99,32 @@ protected:
         start(facts);
     }
 
+    /// Whatever led here, a screen that has come to rest is whole, with nothing left over from another.
+    void expectAWholeScreen() {
+        const std::map<State, std::string_view> waitingStates = {
+            {State::TouchToStart, "Start Run"},
+            {State::TouchToStartPaused, "Continue"},
+            {State::PlayingPaused, "Restart"},
+            {State::FinishedPlaying, "Play Again"},
+            {State::DeadPlaying, "Try Again"},
+            {State::SkipLevel, "Get more skips"},
+            {State::FinishedReplay, "Play Again"},
+            {State::DeadReplay, "Try Again"},
+            {State::FinishedMainMenuReplay, "Show Again"},
+        };
+        app->settle();
+        const std::optional<State> state = app->state();
+        app->settle();
+        if (app->state() != state || (state && !waitingStates.contains(*state))) return;
+
+        SCOPED_TRACE(testing::PrintToString(texts()));
+        const bool isPlainMenu = !state && stackSize() == 1;
+        EXPECT_EQ(stackSize(), isPlainMenu ? 1 : 2);
+        EXPECT_TRUE(state ? shows(waitingStates.at(*state)) : texts().size() > 1);
+        EXPECT_FALSE(shows("Replay") || shows("Loading...") || isHeard("slide 1.ogg"));
+        EXPECT_EQ(showsSettingsButton(), !state && !shows("Settings"));
+    }
+
     /// With Back alone, which every screen heeds. False if that never gets there.
     bool reachTheTitle() {
         for (int presses = 0; presses < 8; ++presses) {
@@ -131,6 +157,7 @@ TEST_P(MonkeyTest, NothingBreaksAndTheTitleCanAlwaysBeReached) {
         monkey.letGo();
         // Back twice on the title quits, and so may the presses that look for it.
         if (isRunning) {
+            expectAWholeScreen();
             ASSERT_TRUE(reachTheTitle()) << framesLeft << " frames left: " << testing::PrintToString(texts());
         }
         ASSERT_THAT(log.lines, testing::Not(HasLine("stack traceback"))) << framesLeft << " frames left";

@@ -234,6 +234,7 @@ TEST_F(Navigation, ADamagedBestReplayLeadsBackToItsPage) {
         for (const char* text : {"Browse", "Play", "Replay Best"}) app->choose(text);
         EXPECT_THAT(log.lines.back(), testing::StartsWith("WARNING: Could not play the best replay: "));
         EXPECT_THAT(texts(), IsSupersetOf({"1  L101", "00:09.50"}));
+        EXPECT_TRUE(showsSettingsButton());
         EXPECT_EQ(readFile(files.documents / "progress"), progress);
     }
 }
