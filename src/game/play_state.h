@@ -61,8 +61,8 @@ public:
     virtual FadeList enter(std::optional<PlayStateId> previous, const Handover& handover) = 0;
     /// They have faded in.
     virtual void enterFinished() {}
-    /// There is no next state when the whole scene is going.
-    virtual void exit(std::optional<PlayStateId> /*next*/) {}
+    /// Also when the whole scene is going.
+    virtual void exit() {}
     virtual void update(double /*dt*/) {}
 
     /// False in a state that has no use for it.
@@ -73,7 +73,7 @@ public:
     virtual void handleTouchOrMouseLeft(InputEvent& /*event*/) {}
 
     virtual void onErrorAddAttachments(Attachments& /*attachments*/) const {}
-    /// The player is leaving the level or the program, so a save that was put off is due now.
+    /// The state or the program is ending, so a save that was put off is due now.
     virtual void savePending() {}
 
 protected:

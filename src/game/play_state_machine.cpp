@@ -21,12 +21,11 @@ bool PlayStateMachine::switchStateTransitioned(PlayStateId next, const FadeList&
 void PlayStateMachine::beginLeaving() {
     _leaving = true;
     _switching.cancelAll();
-    if (_current) current()->savePending();
 }
 
 void PlayStateMachine::stop() {
     _switching.cancelAll();
-    _exitCurrent(std::nullopt);
+    _exitCurrent();
     _current.reset();
     _transitioning = false;
     _leaving = false;
@@ -50,7 +49,7 @@ void PlayStateMachine::_run(vulo::Task task) {
 
 vulo::Task PlayStateMachine::_switch(PlayStateId next, FadeList fadeOut, Handover handover) {
     co_await _waitForFade(_fade.fadeOut(fadeOut));
-    _exitCurrent(next);
+    _exitCurrent();
     co_await _enterNewState(next, handover);
 }
 
@@ -67,11 +66,11 @@ vulo::Task PlayStateMachine::_waitForFade(vulo::Action fade) const {
     co_await _framework.director.waitForTransitions();
 }
 
-void PlayStateMachine::_exitCurrent(std::optional<PlayStateId> next) {
+void PlayStateMachine::_exitCurrent() {
     _stateTimers.cancelAll();
     if (!_current) return;
     current()->savePending();
-    current()->exit(next);
+    current()->exit();
 }
 
 }  // namespace tovrick

@@ -40,7 +40,7 @@ private:
     vulo::Task _waitForFade(vulo::Action fade) const;
     vulo::Task _callBetweenSwitches(double seconds, std::function<void()> function) const;
     void _run(vulo::Task task);
-    void _exitCurrent(std::optional<PlayStateId> next);
+    void _exitCurrent();
 
     Framework& _framework;
     PlayFade& _fade;

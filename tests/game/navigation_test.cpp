@@ -154,10 +154,9 @@ TEST_F(Navigation, APageLeftInMidScrollSettles) {
     startOnNextPage(3);
     app->tap({app->framework.window.getRefWidth() / 2 - 5, 0});
     app->wait(0.4);
-    app->tapSettingsButton();
-    app->settle();
     app->pressBack();
     app->settle();
+    app->choose("Play");
     EXPECT_NEAR(placeOfText(*app, "Locked").x, 0, 10);
     app->tap({5 - app->framework.window.getRefWidth() / 2, 0});
     app->settle();
@@ -317,6 +316,29 @@ TEST_F(Suspend, ALongOneLeavesNoTraceOfAnyMoveThatItCutsShort) {
             ASSERT_EQ(texts(), page);
         }
     }
+}
+
+TEST_F(Suspend, ALongOneEndsASwitchOfPlayStates) {
+    startInNextLevel();
+    app->pressKey(Key::Esc);
+    app->suspendFor(LONG_SUSPEND);
+    app->settle();
+    EXPECT_EQ(app->state(), std::nullopt);
+    EXPECT_EQ(stackSize(), 1);
+}
+
+TEST_F(Suspend, AMenuThatALongOneFoundFadedOutShowsWhenItIsCutTo) {
+    files.setProgress(4);
+    start();
+    app->choose("Browse");
+    app->tapSettingsButton();
+    app->settle();
+    app->suspendFor(LONG_SUSPEND);
+
+    for (const char* text : {"Continue", "Play"}) app->choose(text);
+    win();
+    app->choose("Next Level");
+    EXPECT_TRUE(shows("Chapter II"));
 }
 
 TEST_F(Suspend, TheTitleGetsItsOwnSkyBack) {

@@ -113,7 +113,14 @@ TEST_P(PlayOnAnyDevice, AFallOffersHelpItsReplayAndASkip) {
     EXPECT_EQ(saved(104), (Json{{"tries", 2}, {"skipped", true}, {"everSkipped", true}}));
 }
 
-using PlayTest = GameFixture;
+class PlayTest : public GameFixture {
+protected:
+    void runToAStepBeforeTheFlag() {
+        startInNextLevel();
+        app->playRun(SmallCatalogue::winningRun());
+        ASSERT_TRUE(app->waitUntil([&] { return runTime() > 3.89; }));
+    }
+};
 
 TEST_F(PlayTest, TheKeysStartFreezeAndLeaveTheHelp) {
     startInNextLevel();
@@ -169,10 +176,16 @@ TEST_F(PlayTest, AFinishPrevailsOverRestartAndPause) {
     EXPECT_EQ(saved(101)["completes"], 1);
 }
 
+TEST_F(PlayTest, AFinishWhileARestartFadesOutBringsNoPanelOverTheNextStart) {
+    runToAStepBeforeTheFlag();
+    app->tapRestartButton();
+    ASSERT_TRUE(app->waitUntil([&] { return isHeard("Windfinish1.ogg"); }, 0.09));
+    app->settle();
+    EXPECT_EQ(app->state(), State::TouchToStart);
+}
+
 TEST_F(PlayTest, AFinishWhileTheButtonsFadeInSurvivesAHitch) {
-    startInNextLevel();
-    app->playRun(SmallCatalogue::winningRun());
-    ASSERT_TRUE(app->waitUntil([&] { return runTime() > 3.89; })) << "a step before the flag";
+    runToAStepBeforeTheFlag();
     app->pressKey(Key::Esc);
     app->reach(State::PlayingPaused);
     tapText(*app, "Continue");

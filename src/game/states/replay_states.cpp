@@ -28,7 +28,7 @@ public:
         return {Item::PlayView, Item::PauseButton, Item::ReplayStripe};
     }
 
-    void exit(std::optional<Id> /*next*/) override { setup().step.endRun(); }
+    void exit() override { setup().step.endRun(); }
 
     void update(double dt) override {
         if (_replay->hasFrame()) {

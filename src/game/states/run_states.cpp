@@ -40,10 +40,6 @@ public:
         return runItems();
     }
 
-    void exit(std::optional<Id> next) override {
-        if (next != Id::FinishedPlaying && next != Id::DeadPlaying) setup().sound.stopSlide();
-    }
-
     void update(double dt) override {
         if (_paused) return;
         setup().control.update();
@@ -101,7 +97,7 @@ class RunEnd : public PlayState {
 public:
     using PlayState::PlayState;
 
-    void exit(std::optional<Id> /*next*/) override { setup().step.endRun(); }
+    void exit() override { setup().step.endRun(); }
 
 protected:
     void coast(double dt, bool stillRunning) const {

@@ -80,10 +80,7 @@ public:
         return {Item::TutorialMenu, Item::Controls};
     }
 
-    void exit(std::optional<Id> /*next*/) override {
-        setup().controlProps.clearLight();
-        setup().sound.stopSlide();
-    }
+    void exit() override { setup().controlProps.clearLight(); }
 
     void update(double dt) override {
         const bool isOver = !_replay().hasFrame() || _replay().currentFrameIndex() > _endFrameIndex;
