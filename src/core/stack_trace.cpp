@@ -16,8 +16,10 @@ void ignoreError(void* /*data*/, const char* /*message*/, int /*code*/) {}
 
 /// The library cannot free its state, so the process shares one.
 backtrace_state* state() {
-    static auto& shared = *backtrace_create_state(nullptr, /*threaded=*/1, ignoreError, nullptr);
-    return &shared;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    static backtrace_state* const shared =
+        backtrace_create_state(nullptr, /*threaded=*/1, ignoreError, nullptr);
+    return shared;
 }
 
 std::string demangle(const char* symbol) {

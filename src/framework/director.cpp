@@ -2,6 +2,7 @@
 #include "framework/director.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/engine.h"
@@ -117,9 +118,9 @@ void Director::invokeEventFunction(Handler handler, InputEvent& event, std::span
 
     std::vector<Scene*> targets = std::move(_spareList);
     targets.clear();
-    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-        if (isStacked(**scene)) targets.push_back(*scene);
-        if (!routing.goThroughModals && ((*scene)->isFullscreen() || (*scene)->isModal())) break;
+    for (Scene* scene : std::views::reverse(scenes)) {
+        if (isStacked(*scene)) targets.push_back(scene);
+        if (!routing.goThroughModals && (scene->isFullscreen() || scene->isModal())) break;
     }
     for (Scene* scene : targets) {
         (scene->*handler)(event);

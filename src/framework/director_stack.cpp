@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/engine.h"
@@ -93,9 +94,9 @@ void Director::replaceAll(Scene& scene) {
         change.animation.cancel();
         if (change.isPush) gone.push_back(change.scene);
     }
-    for (auto old = gone.rbegin(); old != gone.rend(); ++old) {
-        _deactivateAndRemove(**old);
-        (*old)->resetTransitionState();
+    for (Scene* old : std::views::reverse(gone)) {
+        _deactivateAndRemove(*old);
+        old->resetTransitionState();
     }
     scene.resetTransitionState();
     pushScene(scene);

@@ -35,11 +35,11 @@ public:
     }
 
     [[nodiscard]] http::Options post() const {
-        std::string body = fmt::format("{}--{}--\r\n", _files, _boundary);
+        const std::string body = fmt::format("{}--{}--\r\n", _files, _boundary);
         return {.method = "POST",
                 .headers = {{"content-length", std::to_string(body.size())},
                             {"content-type", "multipart/form-data; boundary=" + _boundary}},
-                .body = std::move(body)};
+                .body = body};
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/input_mgr.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "core/log.h"
@@ -169,7 +170,7 @@ bool InputMgr::_invokePropClick(std::span<const vulo::LayerRef> layers, InputEve
     if (event.cancelled) return false;
 
     std::vector<vulo::PropRef> props;
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) (*layer)->propsAt(event.loc, props);
+    for (const vulo::LayerRef& layer : std::views::reverse(layers)) layer->propsAt(event.loc, props);
     std::erase_if(props, [](const vulo::PropRef& prop) { return !prop->isShown(); });
 
     for (const vulo::PropRef& prop : props) {

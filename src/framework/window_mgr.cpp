@@ -63,9 +63,9 @@ vulo::ViewportRef WindowMgr::createViewport() const {
     return std::make_shared<vulo::Viewport>(vulo::Viewport{.area = area, .scale = getRefSize()});
 }
 
-vulo::LayerRef WindowMgr::create2dLayer(std::string_view name, vulo::ViewportRef viewport) const {
+vulo::LayerRef WindowMgr::create2dLayer(std::string_view name, const vulo::ViewportRef& viewport) const {
     if (name.empty()) throw Error("Name needed for 2d layer");
-    return _engine.make<vulo::Layer>(fmt::format("{} 2D", name), viewport ? std::move(viewport) : _viewport);
+    return _engine.make<vulo::Layer>(fmt::format("{} 2D", name), viewport ? viewport : _viewport);
 }
 
 vulo::LayerRef WindowMgr::create3dLayer(std::string_view name, vulo::CameraRef camera) const {

@@ -28,7 +28,8 @@ public:
     [[nodiscard]] const vulo::ViewportRef& getViewport() const { return _viewport; }
     /// Another like it, for a layer that scrolls.
     [[nodiscard]] vulo::ViewportRef createViewport() const;
-    [[nodiscard]] vulo::LayerRef create2dLayer(std::string_view name, vulo::ViewportRef viewport = {}) const;
+    [[nodiscard]] vulo::LayerRef create2dLayer(std::string_view name,
+                                               const vulo::ViewportRef& viewport = {}) const;
     [[nodiscard]] vulo::LayerRef create3dLayer(std::string_view name, vulo::CameraRef camera) const;
 
     [[nodiscard]] vulo::PixelSize getWindowSize() const { return _windowSize; }
