@@ -105,7 +105,8 @@ void Play::update(double dt) {
 
 void Play::playingPause() {
     if (!isPlaying()) throw Error("Play: Trying to pause playing but we're not in playing state");
-    _triggerPause();
+    if (!_machine.isBusy()) return _triggerPause();
+    _machine.callLaterInState(0, [this] { _triggerPause(); });
 }
 
 void Play::handleTouchOrMouseLeft(InputEvent& event) {

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool isPlaying() const { return currentState() == PlayStateId::Playing; }
     [[nodiscard]] bool isPlayingPaused() const { return currentState() == PlayStateId::PlayingPaused; }
     [[nodiscard]] const PlayStep& step() const { return _setup.step; }
-    /// As the pause button would. Throws unless a run is in progress.
+    /// As the pause button would, but it waits for a fade. Throws unless a run is in progress.
     void playingPause();
 
     void update(double dt) override;

@@ -282,6 +282,14 @@ TEST_F(Suspend, ARunIsPausedAndStaysSoHoweverLong) {
     EXPECT_EQ(app->state(), State::PlayingPaused);
 }
 
+TEST_F(Suspend, ARunIsPausedEvenWhileItsButtonsAreFadingIn) {
+    startInNextLevel(0, phone());
+    app->tap({});
+    ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::Playing; }));
+    app->suspendFor(SHORT_SUSPEND);
+    app->reach(State::PlayingPaused, 0.5);
+}
+
 TEST_F(Suspend, OnlyALongOneEndsOnTheTitleWithTheMenusOnTheirFirstPages) {
     startInNextLevel(7);
     app->suspendFor(SHORT_SUSPEND);
