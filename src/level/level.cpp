@@ -16,7 +16,8 @@ Level::Level(Framework& framework, Sky& sky, Physics& physics, const LevelMgr& l
       _parsed(levels.loadLevel(info)),
       _zMin(index().lowestHeight(info.details.deathZ)),
       _props(framework),
-      _finishFlags(framework) {
+      _finishFlags(framework),
+      _fader(framework.executor) {
     _finishFlags.refreshFromIndex(index());
     setSkySettings(skySettings());
 }
@@ -51,15 +52,11 @@ void Level::reset() {
 }
 
 vulo::Action Level::fade(double fromOpacity, double toOpacity, double sec, vulo::Ease easeType) {
-    const auto setOpacity = [this](double opacity, bool) {
+    return _fader.start(fromOpacity, toOpacity, sec, easeType, [this](double opacity) {
         _props.setOpacity(opacity);
         _props.setOutlineOpacity(opacity);
         _finishFlags.setOpacity(opacity);
-    };
-    _fade.stop();
-    _fade = _actions.add(
-        _framework.executor.callWithAnimatedAction(setOpacity, sec, fromOpacity, toOpacity, easeType));
-    return _fade;
+    });
 }
 
 }  // namespace tovrick

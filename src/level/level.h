@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/action/action.h"
-#include "engine/action/ease.h"
+#include "framework/fader.h"
 #include "level/finish_flags.h"
 #include "level/level_json.h"
 #include "level/level_mesh_props.h"
@@ -57,8 +56,7 @@ private:
     LevelMeshProps _props;
     FinishFlags _finishFlags;
     vulo::LayerRef _layer;
-    vulo::Action _fade;
-    vulo::ActionScope _actions;
+    Fader _fader;
 };
 
 }  // namespace tovrick

@@ -28,9 +28,9 @@ struct LevelDetails {
 /// One entry of the catalogue.
 struct LevelInfo {
     int id = 0;
-    std::string name;
-    int chapter = 1;  ///< From 1.
-    int number = 1;   ///< Its place in the chapter, from 1.
+    std::string name;  ///< Empty when the entry gives none.
+    int chapter = 1;   ///< From 1.
+    int number = 1;    ///< Its place in the chapter, from 1.
     int version = 1;
     /// Progress made on a lower version no longer counts.
     std::optional<int> majorVersion;

@@ -45,8 +45,8 @@ LevelDetails readDetails(const JsonField& json) {
 }
 
 LevelInfo readLevelInfo(const JsonField& entry, int chapter, int number) {
-    LevelInfo info{
-        .id = entry["id"].integer(), .name = entry["name"].text(), .chapter = chapter, .number = number};
+    LevelInfo info{.id = entry["id"].integer(), .chapter = chapter, .number = number};
+    if (const auto name = entry.find("name")) info.name = name->text();
     if (const auto version = entry.find("version")) info.version = version->integer();
     if (const auto version = entry.find("majorVersion")) info.majorVersion = version->integer();
     if (const auto sky = entry.find("skySettings")) info.skySettings = SkySettingsJson::parseJson(*sky);

@@ -13,6 +13,9 @@ namespace {
 
 namespace tuning = Settings::music;
 
+constexpr std::array<MusicKey, Settings::chapters.size()> MUSIC_CHAPTER_MAP = {
+    MusicKey::Coast, MusicKey::Guru, MusicKey::Funkstah, MusicKey::Nautilus, MusicKey::Canyon};
+
 SoundFile loadTrack(Framework& framework, const std::string& file, double baseFactor) {
     return {framework, "music/" + file, baseFactor * tuning::volume, SoundFile::Kind::StreamedLoop};
 }
@@ -41,8 +44,8 @@ Music::Music(Framework& framework)
 void Music::startMusicForLevel(const LevelInfo& level) {
     if (LevelMgr::isCreditLevel(level)) {
         startMusicByKey(MusicKey::Funkster);
-    } else if (level.chapter >= 1 && level.chapter <= std::ssize(Settings::chapters)) {
-        startMusicByKey(MusicKey(level.chapter - 1));
+    } else if (level.chapter >= 1 && level.chapter <= std::ssize(MUSIC_CHAPTER_MAP)) {
+        startMusicByKey(MUSIC_CHAPTER_MAP[level.chapter - 1]);
     } else {
         print(fmt::format("Warning: no music found for key '{}', using random music", level.chapter));
         startMusicByKey(MusicKey(_framework.random.index(_musics.size())));

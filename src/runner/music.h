@@ -10,7 +10,6 @@ namespace tovrick {
 
 struct LevelInfo;
 
-/// The tracks of the five chapters, in their order, and that of the credits.
 enum class MusicKey { Coast, Guru, Funkstah, Nautilus, Canyon, Funkster };
 
 /// The reward for speed: the current track plays on unheard, and fades in while the runner is in flow.

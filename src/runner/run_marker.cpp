@@ -31,7 +31,7 @@ RunMarker::Sheet::Sheet(Framework& framework, vulo::Layer& layer)
 }
 
 RunMarker::RunMarker(Framework& framework, vulo::Layer& layer)
-    : _executor(framework.executor), _finished(framework, layer), _current(framework, layer) {
+    : _finished(framework, layer), _current(framework, layer), _fader(framework.executor) {
     reset();
 }
 
@@ -49,29 +49,28 @@ void RunMarker::setSkySettings(const SkySettings& skySettings) const {
 }
 
 vulo::Action RunMarker::fade(double fromOpacity, double toOpacity, double sec, vulo::Ease easeType) {
-    const auto setOpacity = [this](double opacity, bool /*isLast*/) {
+    return _fader.start(fromOpacity, toOpacity, sec, easeType, [this](double opacity) {
         _finished.shader->setOpacity(opacity);
         _current.shader->setOpacity(opacity);
-    };
-    _fade.stop();
-    _fade = _actions.add(_executor.callWithAnimatedAction(setOpacity, sec, fromOpacity, toOpacity, easeType));
-    return _fade;
+    });
 }
 
 void RunMarker::updateFromSegmentInfo(const SegmentInfo& segmentInfo) {
     const auto parts = segmentInfo.parts();
     if (segmentInfo.isTurn()) {
-        _paint(parts.front(), segmentInfo.runnerMaxY);
-        _marker.extendToTurn(parts.front().currentPosition.x);
+        const SegmentPart& beforeTurn = parts.front();
+        const SegmentPart& afterTurn = parts.back();
+        _paint(beforeTurn, segmentInfo.runnerMaxY);
+        _marker.extendToTurn(beforeTurn.currentPosition.x);
         _finishMarker();
-        _lastTurnX = parts.back().previousPosition.x;
-    }
-    if (parts.empty()) {
+        _lastTurnX = afterTurn.previousPosition.x;
+        _paint(afterTurn, segmentInfo.runnerMaxY);
+    } else if (parts.empty()) {
         // The runner is on a leg that it reached by an unknown path.
         _finishMarker();
         _lastTurnX.reset();
     } else {
-        _paint(parts.back(), segmentInfo.runnerMaxY);
+        _paint(parts.front(), segmentInfo.runnerMaxY);
     }
     _redrawOpenMarker();
 }

@@ -3,15 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "engine/action/action.h"
-#include "engine/action/ease.h"
+#include "framework/fader.h"
 #include "runner/open_marker.h"
 
 namespace tovrick {
 
 struct Framework;
 struct SkySettings;
-class Executor;
 class RunMarkerGL;
 
 /// The trail: paints the tops of the surfaces under the runner's path in their full colour.
@@ -46,7 +44,6 @@ private:
     void _finishMarker();
     void _redrawOpenMarker() const;
 
-    Executor& _executor;
     Sheet _finished;
     Sheet _current;
 
@@ -57,8 +54,7 @@ private:
     SurfaceCover _cover;
     std::vector<SurfacePiece> _pieces;
 
-    vulo::Action _fade;
-    vulo::ActionScope _actions;
+    Fader _fader;
 };
 
 }  // namespace tovrick

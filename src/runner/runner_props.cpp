@@ -16,7 +16,8 @@ RunnerProps::RunnerProps(Framework& framework)
       _placement(framework.engine.make<vulo::Node>()),
       _tiltNode(framework.engine.make<vulo::Node>()),
       _lineShader(framework.resources.getShader<RunnerGL>()),
-      _lineProp(framework.engine.make<vulo::Prop>()) {
+      _lineProp(framework.engine.make<vulo::Prop>()),
+      _fader(framework.executor) {
     _tiltNode->setParent(_placement);
     _boneSystem.update(0);
 
@@ -50,14 +51,10 @@ void RunnerProps::setColor(const Color& color) {
 }
 
 vulo::Action RunnerProps::fade(double fromOpacity, double toOpacity, double sec, vulo::Ease easeType) {
-    const auto setOpacity = [this](double opacity, bool /*isLast*/) {
+    return _fader.start(fromOpacity, toOpacity, sec, easeType, [this](double opacity) {
         _opacity = opacity;
         _applyColor();
-    };
-    Executor& executor = _framework.executor;
-    _fade.stop();
-    _fade = _actions.add(executor.callWithAnimatedAction(setOpacity, sec, fromOpacity, toOpacity, easeType));
-    return _fade;
+    });
 }
 
 void RunnerProps::resetToRunnerState(const RunnerState& state) {

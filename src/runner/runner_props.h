@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/action/action.h"
-#include "engine/action/ease.h"
+#include "framework/fader.h"
 #include "runner/bone_prop.h"
 #include "runner/bone_system.h"
 #include "runner/runner_state.h"
@@ -47,8 +46,7 @@ private:
     Tilt _lean = Tilt::Middle;
     Color _color = Color::black;
     double _opacity = 1;
-    vulo::Action _fade;
-    vulo::ActionScope _actions;
+    Fader _fader;
 };
 
 }  // namespace tovrick

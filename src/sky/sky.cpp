@@ -18,21 +18,17 @@ vulo::CameraRef makeCamera(Framework& framework) {
 }  // namespace
 
 Sky::Sky(Framework& framework)
-    : _framework(framework),
-      _backgroundLayer(framework.window.create2dLayer("sky-background")),
+    : _backgroundLayer(framework.window.create2dLayer("sky-background")),
       _cloudLayer(framework.window.create3dLayer("sky-cloud", makeCamera(framework))),
       _background(framework),
-      _cloudSystem(framework, framework.engine.make<vulo::Node>(), _cloudLayer) {
+      _cloudSystem(framework, framework.engine.make<vulo::Node>(), _cloudLayer),
+      _settingsFader(framework.executor),
+      _speedFader(framework.executor) {
     _background.insertProps(*_backgroundLayer);
 }
 
-Sky::~Sky() {
-    _settingsFade.cancel();
-    _speedFade.cancel();
-}
-
 void Sky::setSkySettings(const SkySettings& skySettings) {
-    _settingsFade.cancel();
+    _settingsFader.stop();
     _show(skySettings);
 }
 
@@ -42,17 +38,14 @@ void Sky::fadeToSkySettings(const SkySettings& skySettings, double sec, vulo::Ea
     setSkySettings(skySettings);
     if (CloudSystem::cloudSettingsChanged(from.cloud, skySettings.cloud)) recreateClouds(true);
 
-    const auto showBlend = [this, from, to = skySettings](double factor, bool /*isLast*/) {
+    _settingsFader.start(0, 1, sec, ease, [this, from, to = skySettings](double factor) {
         _show(SkySettingsJson::fade(from, to, factor));
-    };
-    _settingsFade = _framework.executor.callWithAnimatedAction(showBlend, sec, 0, 1, ease);
+    });
 }
 
 void Sky::fadeSpeed(double fromSpeed, double toSpeed, double sec, vulo::Ease ease) {
-    _speedFade.cancel();
-    _speedFade = _framework.executor.callWithAnimatedAction(
-        [this](double speed, bool /*isLast*/) { _cloudSystem.setSpeedMultiplier(speed); }, sec, fromSpeed,
-        toSpeed, ease);
+    _speedFader.start(fromSpeed, toSpeed, sec, ease,
+                      [this](double speed) { _cloudSystem.setSpeedMultiplier(speed); });
 }
 
 void Sky::_show(const SkySettings& skySettings) {

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "engine/action/action.h"
-#include "engine/action/ease.h"
+#include "framework/fader.h"
 #include "sky/cloud_system.h"
 #include "sky/sky_background.h"
 
@@ -15,7 +14,6 @@ namespace tovrick {
 class Sky {
 public:
     explicit Sky(Framework& framework);
-    ~Sky();
 
     /// The two lowest layers of every frame, in this order.
     [[nodiscard]] const vulo::LayerRef& getBackgroundLayer() const { return _backgroundLayer; }
@@ -38,14 +36,13 @@ public:
 private:
     void _show(const SkySettings& skySettings);
 
-    Framework& _framework;
     vulo::LayerRef _backgroundLayer;
     vulo::LayerRef _cloudLayer;
     SkyBackground _background;
     CloudSystem _cloudSystem;
     std::optional<SkySettings> _skySettings;
-    vulo::Action _settingsFade;
-    vulo::Action _speedFade;
+    Fader _settingsFader;
+    Fader _speedFader;
 };
 
 }  // namespace tovrick

@@ -44,7 +44,7 @@ TEST_F(Catalogue, ReadsTheDetails) {
     const LevelMgr levels = read(R"([
         {"id": 1, "name": "", "chapter": 1, "details": {"deathZ": "-3.5", "class2time": 9, "explanation": "",
                                                         "tutorialReplay": {"name": "jump", "endFrame": 40}}},
-        {"id": 2, "name": "", "chapter": 1, "details": {"deathZ": "deep", "explanation": "Go"}}])");
+        {"id": 2, "chapter": 1, "details": {"deathZ": "deep", "explanation": "Go"}}])");
     const LevelDetails& first = levels.getLevelInfoById(1)->details;
     EXPECT_EQ(first.deathZ, -3.5);
     EXPECT_EQ(first.class2time, 9);
@@ -52,6 +52,7 @@ TEST_F(Catalogue, ReadsTheDetails) {
     EXPECT_EQ(first.tutorialReplay->startFrame, 1);
     EXPECT_EQ(first.tutorialReplay->endFrame, 40);
     EXPECT_EQ(levels.getTutorialReplayPath(*first.tutorialReplay), folder / "tutorial-replays/jump.json");
+    EXPECT_EQ(levels.getLevelInfoById(2)->name, "");
     EXPECT_EQ(levels.getLevelInfoById(2)->details.deathZ, std::nullopt);
     EXPECT_EQ(levels.getLevelInfoById(2)->details.explanation, "Go");
 }
