@@ -64,10 +64,10 @@ vulo::PropRef ItemFactory::_createIcon(Icon icon, double size, const Color& colo
 }
 
 vulo::PropRef ItemFactory::createBasicRect(double width, double height, const Color& color) {
-    return createBasicRect(Rect::fromSize(width, height), color);
+    return createBasicRectRaw(Rect::fromSize(width, height), color);
 }
 
-vulo::PropRef ItemFactory::createBasicRect(const Rect& rect, const Color& color) {
+vulo::PropRef ItemFactory::createBasicRectRaw(const Rect& rect, const Color& color) {
     vulo::PropRef prop = getAtlasProp("white.png", SOLID);
     prop->setLoc((rect.dnL() + rect.upR()) / 2);
     prop->setScl(rect.width(), rect.height());
@@ -101,7 +101,7 @@ MovieBorder ItemFactory::createMovieBorder() {
     for (const Rect& bar : {Rect{left, bottom + width, left + width, top - width},
                             Rect{right - width, bottom + width, right, top - width},
                             Rect{left, top - width, right, top}, Rect{left, bottom, right, bottom + width}}) {
-        border.add(createBasicRect(bar, Settings::menu::movieBorderColor));
+        border.add(createBasicRectRaw(bar, Settings::menu::movieBorderColor));
     }
     return border;
 }

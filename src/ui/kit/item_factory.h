@@ -13,6 +13,7 @@
 namespace tovrick {
 
 struct Framework;
+class PopupBackground;
 class WindowMgr;
 
 enum class Typeface { Regular, RegularOutline, Italic, ItalicOutline, ItalicWideOutline };
@@ -20,16 +21,24 @@ enum class Icon { PlayArrow, Browse, Tutorial, Skip };
 enum class Side { Left = -1, Right = 1 };
 
 struct OutlinedTextColors {
-    Color text = Settings::menu::backgroundColor;
-    Color outline = Color::white;
+    Color textColor = Settings::menu::backgroundColor;
+    Color outlineColor = Color::white;
 };
 
 struct TextWithIconOptions {
     double textWidth = 0;
     double fontSize = 0;
     double iconSize = 0;
+    /// The height of the text's box, if it is not the icon's.
+    std::optional<double> textSize;
+    Color iconColor = Settings::menu::backgroundColor;
+    OutlinedTextColors colors;
     /// Without one, the click area is a little larger than the text and the icon together.
     std::optional<V2> clickSize;
+    /// From the middle of the text. Without one, the click area lies evenly around the text and the icon.
+    std::optional<V2> clickOffset;
+    /// In shares of the click area: (-0.1, 0) moves it right by a tenth of its width.
+    V2 clickPivot;
 };
 
 struct StripeOptions {
@@ -41,6 +50,7 @@ struct StripeOptions {
     /// Square ends in place of round ones.
     bool flat = false;
     bool textOutline = false;
+    V2 textOffset;
 };
 
 /// Builds the pieces that screens are made of, in reference units and around the origin unless a place
@@ -66,7 +76,8 @@ public:
     [[nodiscard]] vulo::PropRef createImage(std::string_view frameName, double scale, const Color& color,
                                             const TileOptions& options = {});
     [[nodiscard]] vulo::PropRef createBasicRect(double width, double height, const Color& color);
-    [[nodiscard]] vulo::PropRef createBasicRect(const Rect& rect, const Color& color);
+    /// Given by its corners.
+    [[nodiscard]] vulo::PropRef createBasicRectRaw(const Rect& rect, const Color& color);
     /// Never drawn, but hit by presses.
     [[nodiscard]] vulo::PropRef createInvisibleRect(double width, double height);
     [[nodiscard]] vulo::PropRef getDot();
@@ -86,7 +97,7 @@ public:
     /// In its place on the title screen.
     [[nodiscard]] UiItem createLogo();
 
-    /// The text and the icon are centred together.
+    /// Its location is the middle of the text and the icon together.
     [[nodiscard]] UiItem createTextWithIcon(std::string_view text, Icon icon,
                                             const TextWithIconOptions& options);
     [[nodiscard]] UiItem createMenuText(double baseWidth, std::string_view text);
@@ -104,8 +115,8 @@ public:
     [[nodiscard]] Stripe createTopStripe(double width, const Color& color, const Color& textColor);
     [[nodiscard]] Stripe createTopStripeWithIcon(double width, const Color& color, const Color& textColor,
                                                  Icon icon, double iconX, double iconSize = 10);
-    /// For the top edge of a popup: the outline shows only above the origin.
-    [[nodiscard]] TextItem createPopupHeading(double width) const;
+    /// In its place on the top edge of the popup. The outline shows only above that edge.
+    [[nodiscard]] TextItem createPopupHeading(const PopupBackground& background) const;
     /// In its place below the top centre of a slide-in.
     [[nodiscard]] TextItem createSlideinHeading(double width);
     /// In its place in the upper part of the screen, clear of the top stripe and the corner buttons.
@@ -115,6 +126,7 @@ public:
                                                         bool outline = false);
     [[nodiscard]] TimeClassIcon createTimeClassIcon(TimeClass timeClass, const Color& color);
     [[nodiscard]] StatusBar createStatusBar(int itemCount, bool narrow = false);
+    [[nodiscard]] TTStripe createTTStripe();
     [[nodiscard]] TTBar createTTBar();
     /// The colour of a cell: that of a time class, or grey for none.
     [[nodiscard]] static Color colorFromStatus(TimeClass timeClass);

@@ -43,13 +43,16 @@ Stripe ItemFactory::createStripe(const StripeOptions& options) {
     stripe.addBandPiece(createBasicRect(rectWidth, size.y, options.color));
     if (options.textOutline) stripe.addTextLayer(_createOutlineLayer(options.fontSize, Color::white, size));
     stripe.addTextLayer(_createTextLayer(Typeface::Regular, options.fontSize, options.textColor, size));
+    stripe.setTextOffset(options.textOffset);
     return stripe;
 }
 
 Stripe ItemFactory::createTopStripe(double width, const Color& color, const Color& textColor) {
-    Stripe stripe =
-        createStripe({.width = width, .height = TOP_STRIPE_HEIGHT, .color = color, .textColor = textColor});
-    stripe.setTextOffset({0, TOP_STRIPE_TEXT_Y});
+    Stripe stripe = createStripe({.width = width,
+                                  .height = TOP_STRIPE_HEIGHT,
+                                  .color = color,
+                                  .textColor = textColor,
+                                  .textOffset = {0, TOP_STRIPE_TEXT_Y}});
     stripe.setLoc(0, WindowMgr::getRefHeight() / 2);
     return stripe;
 }
@@ -127,24 +130,29 @@ StatusBar ItemFactory::createStatusBar(int itemCount, bool narrow) {
     return bar;
 }
 
-TTBar ItemFactory::createTTBar() {
+TTStripe ItemFactory::createTTStripe() {
     constexpr V2 SIZE = {69, 14};
     constexpr V2 INNER = SIZE - 2 * BORDER;
 
-    TTBar::Content content{createStripe({.width = INNER.x, .height = INNER.y, .fontSize = 9}), {}};
-    content.stripe.setTextOffset({5, 0});
+    const Stripe content = createStripe({.width = INNER.x, .height = INNER.y, .color = Color::white});
+    UiItem frame = createGroup();
+    frame.add(createStripe({.width = SIZE.x, .height = SIZE.y, .color = menu::backgroundColor}));
+    frame.add(content);
+    return {frame, content};
+}
+
+TTBar ItemFactory::createTTBar() {
+    TTStripe stripe = createTTStripe();
+    TTBar::Content content{.text = createText("", 9, Color::black, Rect::fromCenterAndSize({5, 0}, 60, 11))};
+    stripe.add(content.text);
     for (const TimeClass timeClass : TIME_CLASSES) {
         const vulo::PropRef& icon =
             content.icons.emplace_back(createTimeClassIconProp(timeClass, Color::black));
         icon->setLoc(-22, 0);
         icon->setScl(12, 12);
-        content.stripe.add(icon);
+        stripe.add(icon);
     }
-
-    UiItem bar = createGroup();
-    bar.add(createStripe({.width = SIZE.x, .height = SIZE.y, .color = menu::backgroundColor}));
-    bar.add(content.stripe);
-    return {bar, content};
+    return {stripe, content};
 }
 
 Color ItemFactory::colorFromStatus(TimeClass timeClass) {

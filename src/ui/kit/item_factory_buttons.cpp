@@ -23,17 +23,25 @@ vulo::PropRef ItemFactory::_createClickArea(V2 size) {
 }
 
 UiItem ItemFactory::createTextWithIcon(std::string_view text, Icon icon, const TextWithIconOptions& options) {
-    const auto& [textWidth, fontSize, iconSize, clickSize] = options;
-    const TextItem label = createOutlinedText({textWidth, iconSize}, fontSize);
+    const double textWidth = options.textWidth;
+    const double iconSize = options.iconSize;
+    const V2 middle{iconSize / 2, 0};
+
+    const TextItem label = createOutlinedText({textWidth, options.textSize.value_or(iconSize)},
+                                              options.fontSize, options.colors);
     label.setString(text);
-    label.setLoc(-iconSize / 2, 0);
-    const vulo::PropRef image = _createIcon(icon, iconSize, menu::backgroundColor);
-    image->setLoc(textWidth / 2, 0);
+    const vulo::PropRef image = _createIcon(icon, iconSize, options.iconColor);
+    image->setLoc((textWidth + iconSize) / 2, 0);
+    const vulo::PropRef area =
+        _createClickArea(options.clickSize.value_or(V2{(textWidth + iconSize) * 1.1, iconSize * 1.5}));
+    area->setLoc(options.clickOffset.value_or(middle));
+    area->setPiv(options.clickPivot.addDim(Axis::Z, 0));
 
     UiItem button = createGroup();
+    button.node()->setPiv(middle.addDim(Axis::Z, 0));
     button.add(label);
     button.add(image);
-    button.add(_createClickArea(clickSize.value_or(V2{(textWidth + iconSize) * 1.1, iconSize * 1.5})));
+    button.add(area);
     button.addPressFeedback();
     return button;
 }

@@ -1,7 +1,7 @@
-#include "engine/scene/scissor.h"
 #include "engine/scene/text_box.h"
 #include "framework/framework.h"
 #include "ui/kit/item_factory.h"
+#include "ui/kit/popup_background.h"
 
 namespace tovrick {
 namespace {
@@ -77,8 +77,8 @@ TextItem ItemFactory::createHeading(double fontSize, double height) const {
 
 TextItem ItemFactory::createOutlinedText(V2 size, double fontSize, OutlinedTextColors colors) const {
     TextItem item = _createTextItem(size.x);
-    item.addTextLayer(_createOutlineLayer(fontSize, colors.outline, size));
-    item.addTextLayer(_createTextLayer(Typeface::Regular, fontSize, colors.text, size));
+    item.addTextLayer(_createOutlineLayer(fontSize, colors.outlineColor, size));
+    item.addTextLayer(_createTextLayer(Typeface::Regular, fontSize, colors.textColor, size));
     return item;
 }
 
@@ -90,9 +90,10 @@ UiItem ItemFactory::createLogo() {
 
     UiItem logo = createGroup({0, 24});
     const double edge = _window.getRefWidth() / 2;
-    logo.add(createBasicRect({BAR_START, BAR_BOTTOM, edge, BAR_TOP}, BAR_COLOR));
-    logo.add(createBasicRect({-edge, BAR_BOTTOM, -BAR_START, BAR_TOP}, BAR_COLOR));
+    logo.add(createBasicRectRaw({BAR_START, BAR_BOTTOM, edge, BAR_TOP}, BAR_COLOR));
+    logo.add(createBasicRectRaw({-edge, BAR_BOTTOM, -BAR_START, BAR_TOP}, BAR_COLOR));
 
+    // With its outline, since the title can stand before a night sky.
     const TimeClassIcon runner = createTimeClassIcon(TimeClass::Class1, Color::black);
     runner.setScl(12);
     runner.setLoc(22, 9);
@@ -104,17 +105,17 @@ UiItem ItemFactory::createLogo() {
     return logo;
 }
 
-TextItem ItemFactory::createPopupHeading(double width) const {
+TextItem ItemFactory::createPopupHeading(const PopupBackground& background) const {
     constexpr double FONT_SIZE = 10;
-    const V2 size{width, 20};
+    constexpr double TILE = PopupBackground::getTileSize();
+    const V2 size{background.getWidth(), 2 * TILE};
 
-    TextItem heading = _createTextItem(width);
-    const auto aboveEdge = _framework.engine.make<vulo::Scissor>(Rect{-100, 0, 100, 90});
-    aboveEdge->setParent(heading.node());
+    TextItem heading = _createTextItem(size.x);
+    heading.setLoc(0, TILE);
     heading.addTextLayer(_createTextLayer(Typeface::RegularOutline, FONT_SIZE,
                                           menu::backgroundColorTransparentPremulti, size,
                                           HEADING_OUTER_SHIFT * FONT_SIZE / 2));
-    heading.outline()->setScissor(aboveEdge);
+    heading.outline()->setScissor(background.createCaptionScissorRect(_framework.engine));
     heading.addTextLayer(_createTextLayer(Typeface::Regular, FONT_SIZE, Color::white, size));
     return heading;
 }

@@ -37,10 +37,17 @@ void InfoModal::show(const std::optional<std::string>& text) const {
     if (hasWrapped && text->find('\n') == std::string::npos) _text->setString(brokenInTheMiddle(*text));
 }
 
-void TTBar::showTime(double seconds, TimeClass timeClass) const {
-    _content.stripe.setVisible(true);
-    _content.stripe.setString(MenuCommon::formatTime(seconds));
-    _content.stripe.setStripeColor(MenuCommon::getTimeClassColor(timeClass));
+void TTBar::setContentVisible(bool visible) const {
+    _stripe.setContentVisible(visible);
+    _content.text->setVisible(visible);
+}
+
+void TTBar::setContentString(std::string_view text) const {
+    _content.text->setString(text);
+}
+
+void TTBar::setTimeClass(TimeClass timeClass) const {
+    if (timeClass != TimeClass::None) _stripe.setContentColor(MenuCommon::getTimeClassColor(timeClass));
     for (std::size_t i = 0; i < TIME_CLASSES.size(); ++i) {
         _content.icons[i]->setVisible(TIME_CLASSES[i] == timeClass);
     }

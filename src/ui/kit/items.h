@@ -71,20 +71,36 @@ struct StatusBar : UiItem {
     std::vector<Segment> segments;
 };
 
-/// A frame that shows a time on the colour of its class, or stays empty.
+/// A stripe with a rim. Without its content it is all of the rim's colour.
+class TTStripe : public UiItem {
+public:
+    TTStripe(UiItem item, Stripe content) : UiItem(std::move(item)), _content(std::move(content)) {}
+
+    void setContentColor(const Color& color) const { _content.setStripeColor(color); }
+    void setContentVisible(bool visible) const { _content.setVisible(visible); }
+
+private:
+    Stripe _content;
+};
+
+/// Shows a time with the icon and the colour of its class, or stays empty.
 class TTBar : public UiItem {
 public:
     struct Content {
-        Stripe stripe;
+        vulo::TextBoxRef text;
         std::vector<vulo::PropRef> icons;
     };
 
-    TTBar(UiItem item, Content content) : UiItem(std::move(item)), _content(std::move(content)) {}
+    TTBar(const TTStripe& stripe, Content content)
+        : UiItem(stripe), _stripe(stripe), _content(std::move(content)) {}
 
-    void showTime(double seconds, TimeClass timeClass) const;
-    void hideContent() const { _content.stripe.setVisible(false); }
+    void setContentVisible(bool visible) const;
+    void setContentString(std::string_view text) const;
+    /// With no class there is no icon, and the colour stays as it is.
+    void setTimeClass(TimeClass timeClass) const;
 
 private:
+    TTStripe _stripe;
     Content _content;
 };
 

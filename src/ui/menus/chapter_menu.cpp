@@ -36,9 +36,9 @@ ChapterMenu::Page ChapterMenu::_buildPage(const Chapter& chapter) {
     Page page{.chapterIndex = chapter.index,
               .unlocked = items.createGroup(),
               .locked = createLockNotice(items),
-              .summary = ChapterSummary(items)};
+              .ttAndStatusBar = ChapterSummary(items)};
     page.locked.setLoc(0, SUMMARY_Y);
-    page.summary.setLoc(0, SUMMARY_Y);
+    page.ttAndStatusBar.setLoc(0, SUMMARY_Y);
 
     const UiItem play =
         items.createTextWithIcon("Play", Icon::PlayArrow, {.textWidth = 20, .fontSize = 11, .iconSize = 13});
@@ -46,7 +46,7 @@ ChapterMenu::Page ChapterMenu::_buildPage(const Chapter& chapter) {
     page.unlocked.add(items.createInvisibleRect(90, 60));
     page.unlocked.add(play);
     page.unlocked.setClick([this, index = chapter.index] { _callbacks.goToChapter(index); });
-    page.unlocked.add(page.summary);
+    page.unlocked.add(page.ttAndStatusBar);
 
     const TextItem heading = items.createBigHeading();
     heading.setString(chapter.title);
@@ -76,7 +76,8 @@ void ChapterMenu::onFocus() {
         page.locked.setVisible(locked);
         page.unlocked.setVisible(!locked);
         if (!locked)
-            page.summary.show(progress, context().levels.getLevelInfoListForChapter(page.chapterIndex));
+            page.ttAndStatusBar.show(progress,
+                                     context().levels.getLevelInfoListForChapter(page.chapterIndex));
     }
 }
 

@@ -29,7 +29,7 @@ private:
         /// Everything that shows, or takes clicks, only while the chapter is open.
         UiItem unlocked;
         UiItem locked;
-        ChapterSummary summary;
+        ChapterSummary ttAndStatusBar;
     };
 
     [[nodiscard]] SkySettings getSkySettingsForIndex(int index) const override;

@@ -43,7 +43,7 @@ LevelMenu::Page LevelMenu::_buildPage(const LevelInfo& level) {
               .heading = items.createBigHeading(),
               .unlocked = items.createGroup(),
               .locked = createLockNotice(items),
-              .summary = LevelSummary(items),
+              .ttAndStatusBar = LevelSummary(items),
               .playButton = items.createTextWithIcon(
                   "Play", Icon::PlayArrow,
                   {.textWidth = 20, .fontSize = 11, .iconSize = 13, .clickSize = V2{35, 24}}),
@@ -51,14 +51,14 @@ LevelMenu::Page LevelMenu::_buildPage(const LevelInfo& level) {
               .skipButton = createSecondButton(items, "Skip Level", Icon::Skip, 40)};
     page.heading.setLoc(0, HEADING_Y);
     page.locked.setLoc(0, SUMMARY_Y);
-    page.summary.setLoc(0, SUMMARY_Y);
+    page.ttAndStatusBar.setLoc(0, SUMMARY_Y);
     page.replayButton.setClick([this, &level] { _callbacks.playBestReplay(level); });
     page.skipButton.setClick([this, &level] { _callbacks.skipLevel(level); });
 
     page.unlocked.add(items.createInvisibleRect(90, 56));
     page.unlocked.add(page.playButton);
     page.unlocked.setClick([this, &level] { _callbacks.playLevel(level); });
-    page.unlocked.add(page.summary);
+    page.unlocked.add(page.ttAndStatusBar);
 
     page.whole.add(page.heading);
     for (const UiItem& part : {page.unlocked, page.locked, page.replayButton, page.skipButton})
@@ -107,7 +107,7 @@ void LevelMenu::_refresh(const Page& page) const {
                                   : fmt::format("{}  {}", level.number, level.name));
     page.locked.setVisible(locked);
     page.unlocked.setVisible(!locked);
-    page.summary.show(progress, level);
+    page.ttAndStatusBar.show(progress, level);
 
     const bool finished = progress.getBestTime(level).has_value();
     const bool offersReplay = finished && context().replays.hasBestTimeReplay(level);

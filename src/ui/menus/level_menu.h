@@ -38,7 +38,7 @@ private:
         /// Everything that shows, or takes clicks, only while the level is open.
         UiItem unlocked;
         UiItem locked;
-        LevelSummary summary;
+        LevelSummary ttAndStatusBar;
         UiItem playButton;
         UiItem replayButton;
         UiItem skipButton;

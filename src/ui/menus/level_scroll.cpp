@@ -52,7 +52,7 @@ void LevelScroll::touch(const InputEvent& event, double touchOffset, double now,
 
     // A finger that goes down a second time has been lifted unseen.
     if (!_drag || (event.eventType == Type::Down && event.idx == _drag->finger)) {
-        stop();
+        cancelAnimation();
         _drag = {.finger = event.idx, .startTouchOffset = touchOffset, .startOffset = _callbacks.getOffset()};
         _remember({touchOffset, now});
     } else if (event.eventType == Type::Move) {
@@ -74,7 +74,7 @@ void LevelScroll::abandonDrag(double now, int pageCount) {
     if (_drag) _endDrag(0, now, pageCount);
 }
 
-void LevelScroll::stop() {
+void LevelScroll::cancelAnimation() {
     _drag.reset();
     _history.clear();
     _animation.reset();

@@ -27,8 +27,8 @@ public:
     void arrowScroll(int step, double now);
     /// Ends a drag whose release will never come. The pages slide to the nearest one.
     void abandonDrag(double now, int pageCount);
-    /// Forgets the drag and the animation, and leaves the pages where they are.
-    void stop();
+    /// Leaves the pages where they are. A drag is forgotten too.
+    void cancelAnimation();
 
 private:
     struct Sample {

@@ -35,7 +35,7 @@ MainMenu::MainMenu(MenuContext context, const Callbacks& callbacks)
       _continue(_context.items.createGroup({-PAIR_X, BUTTONS_Y})),
       _continueText(createNote(_context.items)),
       _browse(_context.items.createGroup({PAIR_X, BUTTONS_Y})),
-      _summary(_context.items) {
+      _ttAndStatusBar(_context.items) {
     ItemFactory& items = _context.items;
     _start.setLoc(0, BUTTONS_Y - 3);
     _start.setClick(callbacks.goToChapterMenu);
@@ -52,14 +52,14 @@ MainMenu::MainMenu(MenuContext context, const Callbacks& callbacks)
     _browse.setClick(callbacks.goToChapterMenu);
     _browse.add(allLevels);
 
-    _summary.setLoc(0, SUMMARY_Y);
+    _ttAndStatusBar.setLoc(0, SUMMARY_Y);
 
     UiItem screen = items.createGroup();
     screen.add(items.createLogo());
     screen.add(_start);
     screen.add(_continue);
     screen.add(_browse);
-    screen.add(_summary);
+    screen.add(_ttAndStatusBar);
     screen.insertProps(*addFadeLayer(_context.framework.window.create2dLayer("main-menu-ui")));
     setTransform(screen.node());
 }
@@ -79,7 +79,7 @@ void MainMenu::onFocus() {
     _start.setVisible(level == nullptr);
     _continue.setVisible(level != nullptr);
     _browse.setVisible(level != nullptr);
-    _summary.show(_context);
+    _ttAndStatusBar.show(_context);
     _sawPress = false;
 }
 

@@ -34,7 +34,7 @@ private:
     UiItem _continue;
     TextItem _continueText;
     UiItem _browse;
-    GameSummary _summary;
+    GameSummary _ttAndStatusBar;
 
     /// Until it has, a release belongs to a press on another screen, such as the one that closed a panel.
     bool _sawPress = false;

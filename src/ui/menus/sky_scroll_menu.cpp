@@ -25,6 +25,7 @@ SkyScrollMenu::SkyScrollMenu(MenuContext context)
       _scrollingLayer(
           addFadeLayer(_context.framework.window.create2dLayer("sky-scroll-scrolling", _viewport))),
       _staticLayer(addFadeLayer(_context.framework.window.create2dLayer("sky-scroll-static"))),
+      _staticNoFadeLayer(addLayer(_context.framework.window.create2dLayer("sky-scroll-static-nofade"))),
       _leftArrow(_context.items.createScrollArrow(Side::Left)),
       _rightArrow(_context.items.createScrollArrow(Side::Right)),
       _scroll({.getOffset = [this] { return _offset; },
@@ -49,9 +50,12 @@ void SkyScrollMenu::setItemCount(int count) {
 }
 
 void SkyScrollMenu::addPage(int index, const UiItem& page) {
-    page.node()->setParent(transform());
-    page.setLoc(_context.framework.window.getRefWidth() * (index - 1), 0);
+    page.node()->setParent(_getBaseNodeForIndex(index));
     page.insertProps(*_scrollingLayer);
+}
+
+vulo::NodeRef SkyScrollMenu::_getBaseNodeForIndex(int index) const {
+    return _context.items.createNode({_context.framework.window.getRefWidth() * (index - 1), 0}, transform());
 }
 
 void SkyScrollMenu::addUpArrow(std::string_view caption, const std::function<void()>& onClick) {
@@ -104,13 +108,14 @@ void SkyScrollMenu::_feedScroll(const InputEvent& event) {
 
 void SkyScrollMenu::_offerClick(InputEvent& event, Tap tap) {
     InputMgr& input = _context.framework.input;
-    if (input.invokePropClickLayer(_context.settingsButtonLayer, event)) return;
-    if (input.invokePropClickLayer(_staticLayer, event)) return;
+    for (const vulo::LayerRef& layer : {_context.settingsButtonLayer, _staticNoFadeLayer, _staticLayer}) {
+        if (input.invokePropClickLayer(layer, event)) return;
+    }
     if (tap.scrollingSpeedOnDown < CLICK_SPEED_LIMIT) input.invokePropClickLayer(_scrollingLayer, event);
 }
 
 void SkyScrollMenu::_restOn(int index) {
-    _scroll.stop();
+    _scroll.cancelAnimation();
     _tap.reset();
     _lastScrollIndex = std::clamp(index, 1, _itemCount);
     _lastOffset = _lastScrollIndex - 1;

@@ -45,6 +45,7 @@ private:
         double scrollingSpeedOnDown;
     };
 
+    [[nodiscard]] vulo::NodeRef _getBaseNodeForIndex(int index) const;
     void _addFixedItem(const UiItem& item);
     void _feedScroll(const InputEvent& event);
     void _offerClick(InputEvent& event, Tap tap);
@@ -60,6 +61,8 @@ private:
     vulo::ViewportRef _viewport;
     vulo::LayerRef _scrollingLayer;
     vulo::LayerRef _staticLayer;
+    /// What it holds keeps its look through a transition.
+    vulo::LayerRef _staticNoFadeLayer;
     UiItem _leftArrow;
     UiItem _rightArrow;
     LevelScroll _scroll;

@@ -26,17 +26,17 @@ SplashScreen::SplashScreen(Framework& framework, ItemFactory& items)
       _fill(items.createNode({-FILL_SIZE.x / 2, 0})),
       _progress(FIRST_STEP) {
     UiItem fill(_fill);
-    fill.add(items.createBasicRect({0, -FILL_SIZE.y / 2, FILL_SIZE.x, FILL_SIZE.y / 2}, Color::white));
+    fill.add(items.createBasicRectRaw({0, -FILL_SIZE.y / 2, FILL_SIZE.x, FILL_SIZE.y / 2}, Color::white));
     UiItem bar = items.createGroup({0, BAR_Y});
-    bar.add(items.createBasicRect(Rect::fromSize(BAR_SIZE), Settings::menu::backgroundColor));
-    bar.add(items.createBasicRect(Rect::fromSize(WELL_SIZE), Color::black));
+    bar.add(items.createBasicRectRaw(Rect::fromSize(BAR_SIZE), Settings::menu::backgroundColor));
+    bar.add(items.createBasicRectRaw(Rect::fromSize(WELL_SIZE), Color::black));
     bar.add(fill);
 
     const vulo::PropRef icon = items.createImage("icon.png", ICON_SIZE, Color::white);
     icon->setLoc(0, ICON_Y);
 
     UiItem screen = items.createGroup();
-    screen.add(items.createBasicRect(framework.window.getRefRect(), Color::black));
+    screen.add(items.createBasicRectRaw(framework.window.getRefRect(), Color::black));
     screen.add(icon);
     screen.add(bar);
     screen.insertProps(*addFadeLayer(framework.window.create2dLayer("splash")));

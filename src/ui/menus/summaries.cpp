@@ -6,6 +6,7 @@
 #include "level/level_mgr.h"
 #include "progress/progress_mgr.h"
 #include "ui/kit/item_factory.h"
+#include "ui/menu_common.h"
 #include "ui/menus/menu_context.h"
 
 namespace tovrick {
@@ -59,6 +60,12 @@ vulo::TextBoxRef createCentredLine(const ItemFactory& items, std::string_view te
     return items.createText(text, fontSize, LINE_COLOR, Rect::fromCenterAndSize({0, y}, 60, fontSize));
 }
 
+void showTime(const TTBar& bar, std::optional<double> seconds, TimeClass timeClass) {
+    bar.setContentVisible(seconds.has_value());
+    bar.setTimeClass(timeClass);
+    if (seconds) bar.setContentString(MenuCommon::formatTime(*seconds));
+}
+
 int countUnhidden(const ProgressMgr& progress, std::span<const LevelInfo> levels) {
     return int(
         std::ranges::count_if(levels, [&](const LevelInfo& level) { return !progress.isHidden(level); }));
@@ -84,11 +91,11 @@ TotalBar::TotalBar(ItemFactory& items)
 
 void TotalBar::setComplete(double totalTime, TimeClass timeClass) const {
     _counts.setVisible(false);
-    _bar.showTime(totalTime, timeClass);
+    showTime(_bar, totalTime, timeClass);
 }
 
 void TotalBar::setIncomplete(int total, int completed, int skipped) const {
-    _bar.hideContent();
+    showTime(_bar, std::nullopt, TimeClass::None);
     _counts.setVisible(true);
     _completed->setString(fmt::format("{}/{}", completed, total));
     _skipped->setString(std::to_string(skipped));
@@ -139,16 +146,18 @@ ChapterSummary::ChapterSummary(ItemFactory& items)
     add(_total);
 }
 
-void ChapterSummary::show(const ProgressMgr& progress, std::span<const LevelInfo> levels) const {
-    const auto [class1, class2, class3] = progress.getClassSummaryForLevels(levels);
-    const std::array counts = {class1, class2, class3};
+void ChapterSummary::_setTimeClassSummary(const std::array<int, TIME_CLASSES.size()>& counts) const {
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const bool lit = counts[i] > 0;
         lightClassCell(_cells, i, *_icons[i], lit);
         _icons[i]->setLoc(_cells.segments[i].center + (lit ? COUNT_SPREAD : 0), 0);
         _counts[i]->setString(lit ? std::to_string(counts[i]) : "");
     }
+}
 
+void ChapterSummary::show(const ProgressMgr& progress, std::span<const LevelInfo> levels) const {
+    const auto [class1, class2, class3] = progress.getClassSummaryForLevels(levels);
+    _setTimeClassSummary({class1, class2, class3});
     if (const auto total = progress.getTotalTimeForLevels(levels)) {
         _total.setComplete(*total, progress.getTTClassForLevels(levels));
     } else {
@@ -179,11 +188,7 @@ void LevelSummary::show(const ProgressMgr& progress, const LevelInfo& level) con
     }
 
     const std::optional<double> best = progress.getBestTime(level);
-    if (best) {
-        _bar.showTime(*best, timeClass);
-    } else {
-        _bar.hideContent();
-    }
+    showTime(_bar, best, timeClass);
     _notCompleted->setVisible(!best && !progress.isSkipped(level));
     _skipped.setVisible(!best && progress.isSkipped(level));
 }

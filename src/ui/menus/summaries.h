@@ -47,6 +47,8 @@ public:
     void show(const ProgressMgr& progress, std::span<const LevelInfo> levels) const;
 
 private:
+    void _setTimeClassSummary(const std::array<int, TIME_CLASSES.size()>& counts) const;
+
     StatusBar _cells;
     std::vector<vulo::PropRef> _icons;
     std::vector<vulo::TextBoxRef> _counts;

@@ -4,14 +4,6 @@
 
 namespace tovrick {
 
-/// A rounded, translucent panel. Its origin is one tile below the middle of its top edge.
-class PopupBackground : public UiItem {
-public:
-    static constexpr double TILE_SIZE = 10;
-
-    PopupBackground(ItemFactory& items, V2 size);
-};
-
 /// A panel in the middle of the screen, with a caption on its top edge. Slides move it as a whole.
 class PopupBase : public Panel {
 protected:

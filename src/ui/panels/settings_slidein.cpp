@@ -63,9 +63,8 @@ UiItem createGameCredit(Framework& framework, const ItemFactory& items) {
 vulo::TextBoxRef createVersionText(const Framework& framework, const ItemFactory& items) {
     const TovrickInfo& info = framework.info;
     const std::string prefix = info.isDeveloperBuild() ? "DEV " : info.isBeta ? "BETA " : "";
-    // Its grey can be read on the plaque, but not on the panel below it.
-    const double bottom = PLAQUE_Y - PLAQUE_HEIGHT / 2;
-    const Rect corner{0, bottom, framework.window.getRefWidth() / 2 - 2.5, bottom + 5.5};
+    const Rect screen = framework.window.getRefRect();
+    const Rect corner{0, screen.y1, screen.x2 - 1.5, screen.y1 + 4.2};
     return items.createText(prefix + info.version, 3.6, menu::greyedOutColor, corner, vulo::Align::Right);
 }
 

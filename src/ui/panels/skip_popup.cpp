@@ -34,8 +34,8 @@ void addRoundedBlock(ItemFactory& items, UiItem& item, const Rect& rect, Corner 
         {.anchor = {-1, -double(corner)}, .padUV = {.x1 = 0.05, .y1 = 0.05}, .flipVertical = !isUpper});
     arc->setLoc(pivot);
     item.add(arc);
-    item.add(items.createBasicRect({rect.x1, rect.y1, pivot.x, rect.y2}, color));
-    item.add(items.createBasicRect(
+    item.add(items.createBasicRectRaw({rect.x1, rect.y1, pivot.x, rect.y2}, color));
+    item.add(items.createBasicRectRaw(
         {pivot.x, isUpper ? rect.y1 : pivot.y, rect.x2, isUpper ? pivot.y : rect.y2}, color));
 }
 
@@ -62,10 +62,10 @@ SkipPopup::SkipPopup(Framework& framework, ItemFactory& items, const ProgressMgr
 void SkipPopup::_buildEarnWindow() {
     const auto [left, bottom, right, top] = EARN_BOX;
     const Rect head{left, top - EARN_HEAD_HEIGHT, right, top};
-    UiItem window = items().createGroup();
-    addRoundedBlock(items(), window, head, Corner::Upper, menu::silverColor);
-    addRoundedBlock(items(), window, {left, bottom, right, head.y1}, Corner::Lower, menu::greyedOutColor);
-    window.add(items().createText("Get more skips", 5.2, Color::black, head));
+    UiItem earnWindow = items().createGroup();
+    addRoundedBlock(items(), earnWindow, head, Corner::Upper, menu::silverColor);
+    addRoundedBlock(items(), earnWindow, {left, bottom, right, head.y1}, Corner::Lower, menu::greyedOutColor);
+    earnWindow.add(items().createText("Get more skips", 5.2, Color::black, head));
 
     const auto earns = _progress.getSkipEarns();
     double y = (head.y1 + bottom + double(earns.size() - 1) * EARN_ROW_HEIGHT) / 2;
@@ -78,16 +78,16 @@ void SkipPopup::_buildEarnWindow() {
             .unchecked =
                 items().createImage("earn-unchecked.png", EARN_MARK_SIZE, menu::greyedOutColorPremulti)});
         // One coat of the grey is too faint to read on the grey of the box.
-        window.add(items().createText(earn.text, EARN_FONT_SIZE, menu::greyedOutColorPremulti, line,
-                                      vulo::Align::Left));
-        window.add(row.text);
+        earnWindow.add(items().createText(earn.text, EARN_FONT_SIZE, menu::greyedOutColorPremulti, line,
+                                          vulo::Align::Left));
+        earnWindow.add(row.text);
         for (const vulo::PropRef& mark : {row.checked, row.unchecked}) {
             mark->setLoc(line.x2 - EARN_MARK_SIZE / 3, y);
-            window.add(mark);
+            earnWindow.add(mark);
         }
         y -= EARN_ROW_HEIGHT;
     }
-    addContent(window);
+    addContent(earnWindow);
 }
 
 void SkipPopup::prime(const Callbacks& callbacks) {

@@ -19,8 +19,8 @@ SlideinBase::SlideinBase(Framework& framework, ItemFactory& items, double width)
     getPositionNode()->setParent(items.createNode({screen.x2 - half, screen.y2}));
 
     UiItem background = items.createGroup();
-    background.add(items.createBasicRect({-half, -screen.height(), half, 0},
-                                         Settings::menu::backgroundColorTransparentPremulti));
+    background.add(items.createBasicRectRaw({-half, -screen.height(), half, 0},
+                                            Settings::menu::backgroundColorTransparentPremulti));
     addContent(background);
     addContent(_heading);
 }
