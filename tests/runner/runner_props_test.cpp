@@ -117,6 +117,13 @@ struct FigureOnScreen : Figure {
             }
         }
     }
+
+    void expectWholeSlide() {
+        figure.insertProps(*stage.layer);
+        figure.update(0, {.slideBoost = true, .motion = Motion::Sliding});
+        stage.app.frames();
+        expectWholeFigure(Color::white);
+    }
 };
 
 TEST_F(FigureOnScreen, ASteepClimbDoesNotCutOffTheFeet) {
@@ -136,10 +143,12 @@ TEST_F(FigureOnScreen, ASteepClimbDoesNotCutOffTheFeet) {
 TEST_F(FigureOnScreen, ASteepDescentDoesNotSwallowTheSlide) {
     constexpr double d = Settings::level::d;
     stage.addSurface({{{-1, -d, 0.85}, {1, -d, -1.15}, {1, d, -1.15}, {-1, d, 0.85}}}, Color::blue);
-    figure.insertProps(*stage.layer);
-    figure.update(0, {.slideBoost = true, .motion = Motion::Sliding});
-    stage.app.frames();
-    expectWholeFigure(Color::white);
+    expectWholeSlide();
+}
+
+TEST_F(FigureOnScreen, LevelGroundDoesNotCutOffTheFeetOfTheSlide) {
+    stage.addSurface({{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}}, Color::blue);
+    expectWholeSlide();
 }
 
 TEST_F(FigureOnScreen, FadesEvenlyAndWithoutATrace) {
