@@ -8,7 +8,7 @@
 namespace tovrick {
 namespace {
 
-constexpr double LARGE_START_Y = -29;
+constexpr double LARGE_START_Y = -34;
 constexpr double BOTTOM_ROW_Y = -39;
 /// From the sides of the screen to the middle of the two buttons in the bottom row.
 constexpr double BOTTOM_ROW_INSET = 32;
