@@ -170,6 +170,8 @@ private:
         if (!node->hasIntersection() && node->ways.empty()) {
             throw Error("The {} node '{}' is on no way", role, toText(node->id));
         }
+        // Throws for a node that lost its intersection to a later one: now, and not in mid-run.
+        static_cast<void>(node->getLeg());
         return node;
     }
 
