@@ -2,17 +2,10 @@
 
 #include <numeric>
 
-#include "framework/camera.h"
-#include "level/level.h"
-#include "level/level_mgr.h"
 #include "progress/replay.h"
-#include "runner/music.h"
-#include "runner/run_marker.h"
-#include "runner/runner_props.h"
-#include "runner/sound.h"
-#include "sky/sky.h"
 #include "support/level_sketch.h"
 #include "support/matchers.h"
+#include "support/play_step_rig.h"
 #include "support/small_catalogue.h"
 
 namespace tovrick::test {
@@ -42,16 +35,9 @@ struct Script : RunInputSource {
     int turns = 0;
 };
 
-/// A play step with all that it drives, updated by the game loop.
-struct Rig : TestApp {
-    explicit Rig(const AppOptions& options) : TestApp(options) {
-        Level& loaded = step.loadLevel(*levels.getLevelInfoById(101));
-        loaded.setLayers(layer, layer);
-        loaded.updateMesh();
-        step.resetToLevelStart();
-        step.recordStartFrame(recording);
-        music.startMusicForLevel(loaded.info());
-    }
+/// Follows the script, updated by the game loop.
+struct Rig : PlayStepRig {
+    explicit Rig(const AppOptions& options) : PlayStepRig(options) { step.recordStartFrame(recording); }
 
     /// Frames take the given times in turn.
     std::vector<PlayStep::Frame> run(const std::vector<double>& frameTimes) {
@@ -66,15 +52,6 @@ struct Rig : TestApp {
         return drawn;
     }
 
-    LevelMgr levels{framework.resources.getResourcePath()};
-    std::shared_ptr<Camera> camera = engine.make<Camera>(framework.input);
-    vulo::LayerRef layer = framework.window.create3dLayer("world", camera);
-    Sky sky{framework};
-    RunnerProps figure{framework};
-    RunMarker marker{framework, *layer};
-    Sound sound{framework};
-    Music music{framework};
-    PlayStep step{framework, levels, {sky, figure, marker, *camera, sound, music}};
     Script script;
     Replay recording{{}};
 };
