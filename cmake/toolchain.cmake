@@ -16,6 +16,13 @@ if(TOVRICK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TOVRICK_FUZZ)
+    # GCC keeps libbacktrace's header among its own.
+    execute_process(COMMAND g++ -print-file-name=include OUTPUT_VARIABLE gcc_headers
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
+    add_compile_options(-fsanitize=fuzzer-no-link -idirafter${gcc_headers})
+endif()
+
 # Both only save time, and are used where they happen to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -118,7 +118,11 @@ PlayStep::Frame PlayStep::playBack(double dt, Replay& replay) {
     return _advance(dt, replay, [&] {
         if (!replay.hasFrame()) return false;
         replay.nextFrame();
-        _addStep(replay.getPhysicsState(), replay.getCollisionEvent(), read(replay));
+        // A time that leaps ahead in a damaged file must not leave the viewer waiting for it.
+        PhysicsState state = replay.getPhysicsState();
+        state.totalTime =
+            math::clamp(state.totalTime, getTotalTime(), getTotalTime() + Settings::physics::stepSize);
+        _addStep(state, replay.getCollisionEvent(), read(replay));
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #include "game/state_window.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/settings.h"
@@ -29,7 +30,9 @@ std::optional<CollisionEvent> StateWindow::takeCollision(double time) {
 }
 
 RunnerState StateWindow::advanceTo(double time) {
-    while (_entries.size() > 1 && _entries[1].time() <= time) _entries.erase(_entries.begin());
+    const auto ahead = std::find_if(_entries.begin() + 1, _entries.end(),
+                                    [&](const Entry& entry) { return entry.time() > time; });
+    _entries.erase(_entries.begin(), ahead - 1);
 
     const Entry& reached = _entries.front();
     if (_entries.size() == 1) return reached.state;

@@ -238,6 +238,23 @@ TEST_F(Navigation, ADamagedBestReplayLeadsBackToItsPage) {
     }
 }
 
+TEST_F(Navigation, AbsurdNumbersInTheSavesAreShownAndPlayedThrough) {
+    files.setProgress(32);
+    Json progress = readJson(files.documents / "progress");
+    for (Json& level : progress["levels"])
+        level = {{"bestTime", 1e9}, {"tries", 1e9}, {"completes", INT_MAX}};
+    files.documents.write("progress", jsonText(progress));
+    files.documents.write("replays/best-101.json",
+                          readFile(sourcePath("tests/fuzz/seeds/replay/absurd-times.json")));
+
+    start();
+    for (const char* text : {"Browse", "Play", "Replay Best"}) app->choose(text);
+    app->reach(State::FinishedMainMenuReplay, 1);
+    choose("Play Level", State::TouchToStart);
+    win();
+    EXPECT_EQ(saved(101)["completes"], 1);
+}
+
 TEST_F(Navigation, TheLogoUnlocksTheCrashEntriesOnceAndTheirErrorIsSurvived) {
     expectsErrors = true;
     start();
