@@ -12,6 +12,13 @@ namespace {
 
 /// Room for the outline, which the shader widens.
 constexpr double BOUNDS_MARGIN = 0.25;
+/// Each that is in view takes a draw call, and its outline another.
+constexpr std::size_t MAX_LEG_PROPS = 32;
+
+void append(LevelMesh& mesh, const LevelMesh& more) {
+    mesh.ways.insert(mesh.ways.end(), more.ways.begin(), more.ways.end());
+    mesh.outline.insert(mesh.outline.end(), more.outline.begin(), more.outline.end());
+}
 
 template <class Vertex>
 vulo::PropRef makeProp(vulo::Scheduler& scheduler, const vulo::VertexBuffer<Vertex>& vertices,
@@ -39,7 +46,14 @@ LevelMeshProps::LevelMeshProps(Framework& framework)
 void LevelMeshProps::setMeshes(const LevelMeshes& meshes) {
     _legProps.clear();
     _outlineLegProps.clear();
-    for (const auto& [plane, mesh] : meshes.legs) _add(mesh);
+    const std::size_t legsPerProp = (meshes.legs.size() + MAX_LEG_PROPS - 1) / MAX_LEG_PROPS;
+    for (auto leg = meshes.legs.begin(); leg != meshes.legs.end();) {
+        LevelMesh joined;
+        for (std::size_t i = 0; i < legsPerProp && leg != meshes.legs.end(); ++i, ++leg) {
+            append(joined, leg->second);
+        }
+        _add(joined);
+    }
     _add(meshes.intersections);
 }
 

@@ -14,6 +14,7 @@ class LevelWayGL;
 class LevelWayOutlineGL;
 
 /// Draws a level's meshes: a way prop and an outline prop for each leg, and a pair for all cubes.
+/// In a level of very many legs, neighbours share a pair.
 /// Every level shares the two shaders, and with them the light and the opacity.
 class LevelMeshProps {
 public:
