@@ -13,6 +13,10 @@ namespace tovrick::test {
 
 using State = PlayStateId;
 
+/// A frame's budgets. The scene has to stay below them, since multisampling takes one call more.
+inline constexpr int MENU_DRAW_CALLS = 40;
+inline constexpr int PLAY_DRAW_CALLS = 100;
+
 /// The real game on the small catalogue. An uncaught error fails the test.
 class GameFixture : public testing::Test {
 protected:

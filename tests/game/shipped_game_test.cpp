@@ -32,13 +32,16 @@ protected:
         return fmt::format("{}  {}", level.number, level.name);
     }
 
-    /// From its page to the panel after the finish.
+    /// From its page to the menu that follows it.
     void finishByItsFastRun(const LevelInfo& level) {
         ASSERT_TRUE(shows(heading(level)));
+        EXPECT_LT(app->takePeakDrawCalls(), MENU_DRAW_CALLS);
         app->choose("Play");
         app->playRun(tool::readRun(sourcePath(fmt::format("assets/levels/{}.fast.run", level.id))));
         app->reach(State::FinishedPlaying);
         EXPECT_LE(saved(level.id)["bestTime"], level.details.class3time.value());
+        app->choose("Next Level");
+        EXPECT_LT(app->takePeakDrawCalls(), PLAY_DRAW_CALLS);
     }
 
     void watchItsBestReplay(const LevelInfo& level) {
@@ -65,7 +68,6 @@ TEST_F(ShippedGame, IsPlayedThroughInTheFastestClassAndEveryBestReplayPlays) {
         finishByItsFastRun(level);
         ++count;
         total += saved(level.id)["bestTime"].get<double>();
-        app->choose("Next Level");
     });
     EXPECT_EQ(count, 51);
     EXPECT_THAT(texts(), testing::IsSupersetOf(

@@ -1,17 +1,23 @@
 #include "support/allocations.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <malloc.h>
 
 namespace {
 
 thread_local long allocations = 0;
+std::atomic<long> liveBytes = 0;
 
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
     ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    liveBytes += long(malloc_usable_size(memory));
+    return memory;
 }
 
 void* operator new(std::size_t size) {
@@ -20,11 +26,12 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* memory) noexcept {
+    liveBytes -= long(malloc_usable_size(memory));
     std::free(memory);
 }
 
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace tovrick::test {
@@ -33,6 +40,10 @@ AllocationCounter::AllocationCounter() : _start(allocations) {}
 
 long AllocationCounter::count() const {
     return allocations - _start;
+}
+
+long liveHeapBytes() {
+    return liveBytes;
 }
 
 }  // namespace tovrick::test

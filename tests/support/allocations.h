@@ -13,4 +13,7 @@ private:
     long _start;
 };
 
+/// What `operator new` has handed out, on all threads, and not got back.
+[[nodiscard]] long liveHeapBytes();
+
 }  // namespace tovrick::test

@@ -1,5 +1,7 @@
 #include "support/test_app.h"
 
+#include <utility>
+
 #include "engine/scene/viewport.h"
 
 namespace tovrick::test {
@@ -25,7 +27,17 @@ TestApp::TestApp(AppOptions options)
 }
 
 void TestApp::frames(int count) {
-    for (int i = 0; i < count; ++i) engine.frame();
+    for (int i = 0; i < count; ++i) _frame();
+}
+
+bool TestApp::_frame() {
+    const bool goesOn = engine.frame();
+    _peakDrawCalls = std::max(_peakDrawCalls, engine.renderStats().drawCalls);
+    return goesOn;
+}
+
+int TestApp::takePeakDrawCalls() {
+    return std::exchange(_peakDrawCalls, 0);
 }
 
 void TestApp::wait(double seconds) {
@@ -35,7 +47,7 @@ void TestApp::wait(double seconds) {
 bool TestApp::waitUntil(const std::function<bool()>& condition, double seconds) {
     const double end = host.deviceTime() + seconds - math::epsilon;
     while (!condition()) {
-        if (host.deviceTime() >= end || !engine.frame()) return false;
+        if (host.deviceTime() >= end || !_frame()) return false;
     }
     return true;
 }

@@ -58,6 +58,13 @@ public:
 
     /// In the last frame, when rasterising.
     [[nodiscard]] Color colorAt(V2 place) const;
+    /// The most that any frame has taken since the last call.
+    int takePeakDrawCalls();
+
+private:
+    bool _frame();
+
+    int _peakDrawCalls = 0;
 };
 
 }  // namespace tovrick::test

@@ -63,6 +63,10 @@ void TestGame::hold(ControlState controls) {
 
 void TestGame::playRun(std::span<const ControlState> run) {
     tap({});
+    continueRun(run);
+}
+
+void TestGame::continueRun(std::span<const ControlState> run) {
     while (state() == PlayStateId::TouchToStart ? framework.director.isTransitioning()
                                                 : game.play().isPlaying()) {
         const auto nextStep =

@@ -34,6 +34,8 @@ public:
     /// Starts a run from the wait before it, and holds the given controls for each of its physics steps.
     /// Lets go when they are used up or the run has ended.
     void playRun(std::span<const ControlState> run);
+    /// The same for a run that has started, from the step that it has reached.
+    void continueRun(std::span<const ControlState> run);
 
 private:
     ControlState _held;
