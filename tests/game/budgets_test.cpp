@@ -19,6 +19,30 @@ protected:
         EXPECT_EQ(allocations.count(), 0);
         EXPECT_LT(app->takePeakDrawCalls(), drawCalls);
     }
+
+    /// On the first level's page. Every run that starts would otherwise wait for the disk.
+    void startWithoutSaves(bool rasterise) {
+        AppOptions options = files.options(desktop({64, 64}));
+        options.facts.documentDirectory = {};
+        options.rasterise = rasterise;
+        app.emplace(options);
+        for (const char* text : {"Start", "Play"}) app->choose(text);
+    }
+
+    /// From its page into a run and back, in as few frames as will do.
+    void visitLevel(int times) {
+        app->host.setFrameTime(1);
+        for (int i = 0; i < times; ++i) {
+            tapText(*app, "Play");
+            app->reach(State::TouchToStart, 30);
+            startRun();
+            app->tapPauseButton();
+            app->reach(State::PlayingPaused);
+            tapText(*app, "Back to Menu");
+            ASSERT_TRUE(app->waitUntil([&] { return !app->state(); }));
+            app->frames(2);
+        }
+    }
 };
 
 TEST_F(Budgets, SteadyMenusAllocateNothingAndTakeFewDrawCalls) {
@@ -87,33 +111,26 @@ TEST_F(Budgets, RunningJumpingAndSlidingAllocateNothing) {
     EXPECT_GT(runTime(), 10);
 }
 
-TEST_F(Budgets, FiveHundredLevelLoadsLeaveMemoryAndGlObjectsFlat) {
+TEST_F(Budgets, FiveHundredLevelLoadsLeaveMemoryFlat) {
+    constexpr int LOADS = 500;
+    constexpr long SMALLEST_LEAK = 8;
     const ScopedLogSink unkeptLog([](std::string_view /*line*/) {});
-    files.setProgress(/*finished=*/1);
-    AppOptions options = files.options(desktop({64, 64}));
-    options.rasterise = true;
-    app.emplace(options);
-    app->choose("Continue");
-    app->host.setFrameTime(1);
-    const auto visitLevel = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            tapText(*app, "Play");
-            app->reach(State::TouchToStart, 30);
-            app->tapPauseButton();
-            app->frames(2);
-            tapText(*app, "Back to Menu");
-            ASSERT_TRUE(app->waitUntil([&] { return !app->state(); }));
-            app->frames(2);
-        }
-    };
-
+    startWithoutSaves(/*rasterise=*/false);
     visitLevel(20);
+
     const long bytes = liveHeapBytes();
+    visitLevel(LOADS);
+    EXPECT_LT(liveHeapBytes() - bytes, LOADS * SMALLEST_LEAK);
+}
+
+// The count is exact, so a few loads tell as much as hundreds.
+TEST_F(Budgets, LevelLoadsLeaveNoGlObjectsBehind) {
+    startWithoutSaves(/*rasterise=*/true);
+    visitLevel(1);
+
     const int glObjects = app->engine.renderStats().gpuObjects;
-    visitLevel(500);
-    // The smallest leak there can be would come to 500 times this.
-    constexpr long SMALLEST_BLOCK = 8;
-    EXPECT_LT(liveHeapBytes() - bytes, 500 * SMALLEST_BLOCK);
+    ASSERT_GT(glObjects, 0);
+    visitLevel(10);
     EXPECT_EQ(app->engine.renderStats().gpuObjects, glObjects);
 }
 
