@@ -8,10 +8,13 @@ in vec3 startPosition;
 in vec3 endPosition;
 in float rectangleIndexFloat;
 
-flat out vec4 paint;
+// From -1 at one edge to 1 at the other.
+out float side;
+// How far below the top, in radii.
+out float belowTop;
+flat out float alpha;
 
-const vec3 INK = vec3(0.09, 0.11, 0.15);
-const float RADIUS = 0.02;
+const float RADIUS = 0.024;
 // Further off than this the pole grows wider, so that it never thins to nothing.
 const float TRUE_WIDTH_DISTANCE = 9.0;
 
@@ -19,7 +22,7 @@ void main() {
     // The corners run clockwise from the start.
     int corner = int(rectangleIndexFloat);
     vec3 point = corner == 0 || corner == 3 ? startPosition : endPosition;
-    float side = corner < 2 ? -1.0 : 1.0;
+    side = corner < 2 ? -1.0 : 1.0;
 
     // The eye is the one point that the projection sends to w = 0 on its axis.
     vec3 eye = transform_inverse[2].xyz / transform_inverse[2].w;
@@ -28,7 +31,8 @@ void main() {
     float radius = RADIUS * pow(max(distance(eye, point) / TRUE_WIDTH_DISTANCE, 1.0), 0.8);
     gl_Position = transform * vec4(point + across * side * radius, 1.0);
 
-    paint = vec4(INK, 1.0) * opacity;
+    belowTop = distance(point, endPosition) / radius;
+    alpha = opacity;
     // What cannot be seen must not write depth either.
     if (opacity <= 0.0) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
