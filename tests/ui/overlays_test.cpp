@@ -70,12 +70,27 @@ TEST_F(Overlays, ShowHelpBuzzesWhenAskedToAndShrinksWhilePressed) {
     EXPECT_THAT(percentages(2), ElementsAre(100));
 }
 
-TEST_F(Overlays, HelpHasAPauseButtonAndBreaksALongExplanationEvenly) {
+TEST_F(Overlays, ALongExplanationBreaksAtAPauseIfBothPartsFitAndElseInTheMiddle) {
+    director.pushScene(overlay);
+    for (const std::string broken :
+         {"Jump. Then turn.",
+          "Press up to jump and once more for a double jump\nPress up to jump and once more for a double "
+          "jump",
+          "Press up to jump over the gap.\nPress it once more in the air to jump higher still.",
+          "Go! Press up to jump and once more to jump again\nPress up to jump and once more for a double "
+          "jump"}) {
+        std::string explanation = broken;
+        std::ranges::replace(explanation, '\n', ' ');
+        overlay.prime({}, {.details = {.explanation = explanation}}, /*tutorialBlink=*/false);
+        EXPECT_THAT(shownTexts(app), testing::Contains(broken));
+    }
+}
+
+TEST_F(Overlays, HelpHasTheExplanationAndAPauseButton) {
     TutorialMenu help(framework, items);
-    const std::string half = "Press up to jump and once more for a double jump";
-    help.prime({.details = {.explanation = half + " " + half}}, {.pause = note("pause")});
+    help.prime(taught, {.pause = note("pause")});
     director.pushScene(help);
-    EXPECT_THAT(shownTexts(app), ElementsAre(half + "\n" + half, "Help"));
+    EXPECT_THAT(shownTexts(app), ElementsAre("Jump!", "Help"));
     app.tap(framework.window.getRefSize() / 2 - 7.5);
     EXPECT_EQ(takeCalls(), "pause");
 }

@@ -6,13 +6,16 @@
 namespace tovrick {
 namespace {
 
-std::string brokenInTheMiddle(std::string text) {
-    const std::size_t middle = text.size() / 2;
-    const std::size_t before = text.rfind(' ', middle);
-    const std::size_t after = text.find(' ', middle);
-    const bool takesBefore = before != std::string::npos && middle - before < after - middle;
-    const std::size_t blank = takesBefore ? before : after;
-    if (blank != std::string::npos) text[blank] = '\n';
+/// With a line break for the blank nearest to the middle, of those that follow one of `marks`, or of all.
+std::string brokenInTwo(std::string text, std::string_view marks = {}) {
+    const auto fromMiddle = [&](std::size_t i) { return std::abs(2 * double(i) - double(text.size())); };
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const bool mayBreak =
+            text[i] == ' ' && (marks.empty() || marks.find(text[i - 1]) != std::string_view::npos);
+        if (mayBreak && (!nearest || fromMiddle(i) < fromMiddle(*nearest))) nearest = i;
+    }
+    if (nearest) text[*nearest] = '\n';
     return text;
 }
 
@@ -32,9 +35,13 @@ void InfoModal::show(const std::optional<std::string>& text) const {
     setVisible(text.has_value());
     if (!text) return;
 
-    _text->setString(*text);
-    const bool hasWrapped = _text->textBounds().height() > 1.5 * _text->style().size;
-    if (hasWrapped && text->find('\n') == std::string::npos) _text->setString(brokenInTheMiddle(*text));
+    const auto countLines = [this](const std::string& lines) {
+        _text->setString(lines);
+        return math::round(_text->textBounds().height() / _text->style().size);
+    };
+    if (countLines(*text) <= 1 || text->find('\n') != std::string::npos) return;
+    const std::string atPause = brokenInTwo(*text, ".,:!?");
+    if (atPause == *text || countLines(atPause) > 2) _text->setString(brokenInTwo(*text));
 }
 
 void TTBar::setContentVisible(bool visible) const {

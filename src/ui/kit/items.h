@@ -42,7 +42,8 @@ private:
     Faces _faces;
 };
 
-/// A band across the screen that holds a sentence, on one line or on two of about equal length.
+/// A band across the screen that holds a short text. One that needs two lines is broken at a pause in it,
+/// or else in its middle.
 class InfoModal : public UiItem {
 public:
     InfoModal(UiItem item, vulo::TextBoxRef text) : UiItem(std::move(item)), _text(std::move(text)) {}

@@ -25,7 +25,7 @@ PopupBase::PopupBase(Framework& framework, ItemFactory& items, std::string_view 
     addContent(caption);
 }
 
-void PopupBase::layoutMenuItems(V2 itemOffset) const {
+void PopupBase::setItemOffset(V2 itemOffset) const {
     placeMenuItems(itemOffset + V2{ENTRY_X, 0}, ENTRY_STEP);
 }
 

@@ -9,8 +9,8 @@ class PopupBase : public Panel {
 protected:
     PopupBase(Framework& framework, ItemFactory& items, std::string_view heading, V2 size);
 
-    /// Sets the entries in a column, moved by `itemOffset`.
-    void layoutMenuItems(V2 itemOffset) const;
+    /// Sets the entries that it has by now in a column, moved by `itemOffset`.
+    void setItemOffset(V2 itemOffset) const;
 };
 
 }  // namespace tovrick

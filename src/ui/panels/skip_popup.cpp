@@ -102,7 +102,7 @@ void SkipPopup::prime(const Callbacks& callbacks) {
     clearMenuItems();
     if (canSkip) addMenuTextItem("Skip!", callbacks.skip);
     addMenuTextItem(canSkip ? "Cancel" : "Back", callbacks.close);
-    layoutMenuItems(canSkip ? V2{37, -30} : V2{40, -40});
+    setItemOffset(canSkip ? V2{37, -30} : V2{40, -40});
 }
 
 void SkipPopup::_showEarns() const {
