@@ -142,17 +142,20 @@ TTStripe ItemFactory::createTTStripe() {
 }
 
 TTBar ItemFactory::createTTBar() {
-    TTStripe stripe = createTTStripe();
+    const TTStripe stripe = createTTStripe();
     TTBar::Content content{.text = createText("", 9, Color::black, Rect::fromCenterAndSize({5, 0}, 60, 11))};
-    stripe.add(content.text);
+
+    UiItem bar = createGroup();
+    bar.add(stripe);
+    bar.add(content.text);
     for (const TimeClass timeClass : TIME_CLASSES) {
         const vulo::PropRef& icon =
             content.icons.emplace_back(createTimeClassIconProp(timeClass, Color::black));
         icon->setLoc(-22, 0);
         icon->setScl(12, 12);
-        stripe.add(icon);
+        bar.add(icon);
     }
-    return {stripe, content};
+    return {bar, stripe, content};
 }
 
 Color ItemFactory::colorFromStatus(TimeClass timeClass) {

@@ -92,8 +92,8 @@ public:
         std::vector<vulo::PropRef> icons;
     };
 
-    TTBar(const TTStripe& stripe, Content content)
-        : UiItem(stripe), _stripe(stripe), _content(std::move(content)) {}
+    TTBar(UiItem item, TTStripe stripe, Content content)
+        : UiItem(std::move(item)), _stripe(std::move(stripe)), _content(std::move(content)) {}
 
     void setContentVisible(bool visible) const;
     void setContentString(std::string_view text) const;
