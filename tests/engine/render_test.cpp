@@ -206,6 +206,29 @@ TEST_F(Drawing, MeshesAndSlantedQuadsAreMultisampledBetweenWhatLiesBelowAndAbove
     EXPECT_THAT(picture().at(110, 39), Shows({0.5, 0, 0.5}));
 }
 
+TEST_F(Drawing, WhatIsMultisampledBlendsLikeTheRestInAWindowOfAnySize) {
+    addRect(Rect::fromSize(200), BLUE);
+    const PropRef lower = addRect(Rect::fromSize(40), {0.5, 0, 0, 0.5});
+    const PropRef upper = addRect(Rect::fromSize(40), {0, 0.5, 0, 0.5});
+    const struct {
+        Blend blend;
+        Color seen;
+    } cases[] = {{Blend::Premultiplied, {0.25, 0.5, 0.25}}, {Blend::Replace, {0, 0.5, 0}}};
+    for (const PixelSize window : {WINDOW, PixelSize{120, 90}, WINDOW}) {
+        renderer->setWindowSize(window);
+        for (const double angle : {0, 30}) {
+            for (const PropRef& prop : {lower, upper}) prop->setRot({0, 0, angle});
+            for (const auto& [blend, seen] : cases) {
+                SCOPED_TRACE(testing::Message() << window.width << " wide, at " << angle);
+                upper->setRenderState({.blend = blend});
+                const Image image = picture();
+                EXPECT_THAT(image.at(100, 50), Near(seen, 0.01));
+                EXPECT_EQ(image.at(190, 5), BLUE);
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, BatchingNeverChangesWhatLiesOnTop) {
     const TextureRef other = std::make_shared<Texture>(Image{.size = {1, 1}, .channels = 1, .pixels = {255}});
     for (const double x : {-60, -20, 20}) {
