@@ -21,16 +21,29 @@ constexpr double PHYSICS_ROUNDING_LIMIT = 0.001;
 constexpr double FALLING_STUB = 1.05 * d;
 constexpr double RISING_STUB = 2.1 * d;
 
-Color paletteColor(std::optional<int> number, std::string_view kind, const GraphId& id) {
+std::string colorNumberText(std::optional<int> number) {
+    return number ? std::to_string(*number) : "none";
+}
+
+Color wayColor(const Way& way) {
+    if (const auto color = way.colorNumber ? Color::fromColorNumber(*way.colorNumber) : std::nullopt) {
+        return *color;
+    }
+    throw Error("Could not find color for color number: {} (way '{}')", colorNumberText(way.colorNumber),
+                toText(way.id));
+}
+
+/// Its message is fixed: nothing follows the number.
+Color intersectionColor(const Intersection& intersection) {
+    const std::optional<int> number = intersection.colorNumber;
     if (const auto color = number ? Color::fromColorNumber(*number) : std::nullopt) return *color;
-    throw Error("Could not find color for color number: {} ({} '{}')",
-                number ? std::to_string(*number) : "none", kind, toText(id));
+    throw Error("Could not find color for color number: {}", colorNumberText(number));
 }
 
 std::vector<generator::Line> linesOf(const Leg& leg) {
     std::vector<generator::Line> lines;
     for (const Way* way : leg.ways) {
-        const Color color = paletteColor(way->colorNumber, "way", way->id);
+        const Color color = wayColor(*way);
         const V2 n1 = way->n1->getLoc();
         const V2 n2 = way->n2->getLoc();
         const int dir = n1.x < n2.x ? 1 : -1;
@@ -91,7 +104,7 @@ void addCrossing(Physics& physics, LevelIndex& index, const Leg& leg, const gene
 
 void writeCubes(LevelMeshes& meshes, const LevelIndex& index) {
     for (const auto& [id, intersection] : index.intersections) {
-        const Color color = paletteColor(intersection.colorNumber, "intersection", id);
+        const Color color = intersectionColor(intersection);
         writeCubeFront(meshes.intersections, intersection.getLoc3d(), color);
         // The ways leave the whole cube out, and the look-around keys can see it from behind.
         writeCubeBack(meshes.legs.at(intersection.getLeg(Hand::Left).gridLocation), intersection.getLoc3d(),

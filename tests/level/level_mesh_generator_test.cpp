@@ -105,7 +105,9 @@ TEST(LevelMeshGenerator, RefusesColoursOutsideThePalette) {
         LevelMeshGenerator::generateMesh(index, nullptr);
     };
     EXPECT_THAT([&] { mesh(10, 1); }, Fails("Could not find color for color number: 10"));
-    EXPECT_THAT([&] { mesh(1, -1); }, Fails("Could not find color for color number: -1"));
+    // An intersection's message ends with the number.
+    EXPECT_THAT([&] { mesh(1, -1); },
+                testing::ThrowsMessage<Error>(testing::StrEq("Could not find color for color number: -1")));
 }
 
 TEST(ChainBuilder, TurnsClockwiseDropsNoiseAndCutsTopsOverIntersections) {
