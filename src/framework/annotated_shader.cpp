@@ -20,10 +20,12 @@ std::optional<int> AnnotatedShader::getUniformIndex(std::string_view name) const
     return entry->second;
 }
 
+// Counts what the shader holds, not the names: a name declared again takes another index.
 void AnnotatedShader::_checkRoom() const {
-    if (int(_indexes.size()) < _reserveCount) return;
-    throw Error("Shader uniform count at {} and reserve count at {} cannot add another uniform",
-                _indexes.size(), _reserveCount);
+    const int declared = int(uniforms().size());
+    if (declared < _reserveCount) return;
+    throw Error("Shader uniform count at {} and reserve count at {} cannot add another uniform", declared,
+                _reserveCount);
 }
 
 int AnnotatedShader::_indexOf(std::string_view name) const {

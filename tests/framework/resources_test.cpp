@@ -63,6 +63,13 @@ TEST(AnnotatedShader, NumbersUniformsAndSamplersTogetherUpToItsReserve) {
                 Fails("Shader uniform count at 2 and reserve count at 2 cannot add another uniform"));
     EXPECT_EQ(shader.getUniformIndex("opacity"), 2);
     EXPECT_EQ(shader.getUniformIndex("more"), std::nullopt);
+
+    AnnotatedShader again({}, {});
+    again.reserveUniforms(2);
+    again.declareUniform("tint", vulo::Uniform::Color);
+    EXPECT_EQ(again.declareUniform("tint", vulo::Uniform::Color), 2) << "a second declaration is another";
+    EXPECT_THAT([&] { again.declareUniform("opacity", vulo::Uniform::Float); },
+                Fails("Shader uniform count at 2 and reserve count at 2 cannot add another uniform"));
 }
 
 // The picture has red, green, blue and white quarters, clockwise from its top left. The left half of
