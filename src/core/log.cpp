@@ -50,8 +50,9 @@ std::string detail::tracePrefix(std::string_view file, int line) {
 
 [[gnu::noinline]] void trace10(std::string_view message) {
     const auto frames = StackTrace::capture(1).frames();
+    // A call whose place the binary does not know still counts as one of the ten, and writes nothing.
     for (std::size_t i = 0; i < frames.size() && i < TRACE10_DEPTH; ++i) {
-        print(detail::tracePrefix(frames[i].file, frames[i].line), message);
+        if (!frames[i].file.empty()) print(detail::tracePrefix(frames[i].file, frames[i].line), message);
     }
 }
 
