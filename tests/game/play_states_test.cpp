@@ -259,6 +259,28 @@ TEST_F(PlayTest, OnceLeavingNothingElseIsHeeded) {
     EXPECT_THAT(log.lines, Not(HasLine("back to level menu")));
 }
 
+TEST_F(PlayTest, TheViewMakesRoomForAnEndPanelAndKeepsItWhileTheSceneFades) {
+    startInNextLevel();
+    app->playRun(SmallCatalogue::winningRun());
+    ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::FinishedPlaying; }));
+    const double pixel = 1 / app->framework.window.getPixelsPerRef();
+    const auto viewX = [&] { return app->game.play().layerStack().front()->loc().x * pixel; };
+
+    // The finish panel, 73 wide, comes in half as slowly again as a plain slide of 0.15 s.
+    app->wait(0.16);
+    EXPECT_GT(viewX(), -33);
+    app->wait(0.1);
+    EXPECT_NEAR(viewX(), -36.5, pixel);
+
+    tapText(*app, "Back to Menu");
+    app->wait(0.05);
+    ASSERT_TRUE(app->state());
+    EXPECT_NEAR(viewX(), -36.5, pixel) << "the panel fades away where it is";
+    app->settle();
+    EXPECT_FALSE(app->state());
+    EXPECT_EQ(viewX(), 0);
+}
+
 TEST_F(PlayTest, TheBestReplayShowsTheTimeThatTheRunWasGradedBy) {
     startInNextLevel();
     win();
