@@ -48,8 +48,8 @@ def bake():
 def _photograph(shape, frame):
     """Returns the channels alpha, openness to the sky, slope to the right and slope upward."""
     density = vapour.model(shape, frame.width, frame.height)
-    opacity = 1 - np.exp(-SIGHT_EXTINCTION * density)
-    seen = opacity * np.exp(-SIGHT_EXTINCTION * (np.cumsum(density, axis=0) - density))
+    opacity = 1 - _exp(-SIGHT_EXTINCTION * density)
+    seen = opacity * _exp(-SIGHT_EXTINCTION * (np.cumsum(density, axis=0) - density))
     alpha = seen.sum(axis=0)
 
     def visible(light):
@@ -70,10 +70,19 @@ def _light(density, axis, step):
     for extinction, spread in LIGHT_RANGES:
         beam = np.ones_like(slices[0])
         for vapour_slice, lit_slice in zip(slices, lit):
-            beam *= np.exp(-extinction * vapour_slice)
+            beam *= _exp(-extinction * vapour_slice)
             lit_slice += beam / len(LIGHT_RANGES)
             beam = ndimage.gaussian_filter(beam, spread, truncate=2.5)
     return light
+
+
+def _exp(values):
+    """e to the power of single-precision `values`, worked out in double precision.
+
+    numpy takes another road to a single-precision exp on each kind of processor, and the last bits
+    that they disagree on would change the baked sheets from one machine to the next.
+    """
+    return np.exp(values, dtype=np.float64).astype(np.float32)
 
 
 def _edge_fade(frame):
