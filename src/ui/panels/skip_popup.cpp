@@ -10,7 +10,8 @@ namespace {
 
 namespace menu = Settings::menu;
 
-constexpr V2 SIZE = {100, 72};
+/// Leaves as much room under the box of goals as over it.
+constexpr V2 SIZE = {100, 68};
 constexpr double SKIPS_TOP = 2.5;
 constexpr double SKIPS_HEIGHT = 10.5;
 
