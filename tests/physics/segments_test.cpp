@@ -1,6 +1,7 @@
 #include "physics/algoritms.h"
 #include "physics/collider.h"
 #include "physics/ray_caster.h"
+#include "physics/velocity.h"
 #include "support/matchers.h"
 #include "support/physics_rig.h"
 
@@ -109,6 +110,23 @@ TEST(Algoritms, TravelTimeIsMeasuredOnTheLongerAxisAndNeverNegative) {
     EXPECT_EQ(Algoritms::dtToTravelAlongVector({1, 0.5}, {2, 2}), 0.25);
     EXPECT_EQ(Algoritms::dtToTravelAlongVector({1, 0.5}, {4, 1}), 0.25);
     EXPECT_EQ(Algoritms::dtToTravelAlongVector({-1, 0}, {4, 1}), 0);
+}
+
+TEST(Algoritms, ARayTurnedAlongAFaceMeetsItNowhereThoughRoundingLeavesItATilt) {
+    // A velocity that a scrape turned along a gently sloping ceiling, as the resolver makes it.
+    const V2 v1{0, 2};
+    const V2 v2{10, 2.05};
+    const V2 along = Velocity::alongSurface({3, 1}, (v2 - v1).perpendicular().normalized());
+    ASSERT_NE(cross(along, v2 - v1), 0) << "the fixture must leave the rounding tilt";
+    const V2 start = math::mix(v1, v2, 0.71);
+    EXPECT_EQ(Algoritms::rayLineIntersection(start, along, v1, v2), std::nullopt)
+        << "a hit would be anywhere on the face, and throw the runner there";
+
+    // A ray that truly crosses the face, however flatly, still meets it where it crosses.
+    const V2 flat = along + V2{0, -1e-6};
+    const auto hit = Algoritms::rayLineIntersection(start + V2{0, 1e-7}, flat, v1, v2);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->x, start.x + 0.1 * flat.x, 1e-6);
 }
 
 TEST(Resolver, FindsTheFirstContactOfCornerOrSide) {
