@@ -21,23 +21,24 @@ constexpr double PHYSICS_ROUNDING_LIMIT = 0.001;
 constexpr double FALLING_STUB = 1.05 * d;
 constexpr double RISING_STUB = 2.1 * d;
 
+std::optional<Color> paletteColor(std::optional<int> number) {
+    return number ? Color::fromColorNumber(*number) : std::nullopt;
+}
+
 std::string colorNumberText(std::optional<int> number) {
     return number ? std::to_string(*number) : "none";
 }
 
 Color wayColor(const Way& way) {
-    if (const auto color = way.colorNumber ? Color::fromColorNumber(*way.colorNumber) : std::nullopt) {
-        return *color;
-    }
+    if (const auto color = paletteColor(way.colorNumber)) return *color;
     throw Error("Could not find color for color number: {} (way '{}')", colorNumberText(way.colorNumber),
                 toText(way.id));
 }
 
 /// Its message is fixed: nothing follows the number.
 Color intersectionColor(const Intersection& intersection) {
-    const std::optional<int> number = intersection.colorNumber;
-    if (const auto color = number ? Color::fromColorNumber(*number) : std::nullopt) return *color;
-    throw Error("Could not find color for color number: {}", colorNumberText(number));
+    if (const auto color = paletteColor(intersection.colorNumber)) return *color;
+    throw Error("Could not find color for color number: {}", colorNumberText(intersection.colorNumber));
 }
 
 std::vector<generator::Line> linesOf(const Leg& leg) {
