@@ -28,6 +28,21 @@ Type eventType(Phase phase) {
     return phase == Phase::Move ? Type::Move : Type::Up;
 }
 
+/// Runs when it goes out of scope, however that happens.
+template <class Action>
+class AtExit {
+public:
+    explicit AtExit(Action action) : _action(std::move(action)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    AtExit(AtExit&&) = delete;
+    AtExit& operator=(AtExit&&) = delete;
+    ~AtExit() { _action(); }
+
+private:
+    Action _action;
+};
+
 /// Takes a copy, since a handler may replace itself.
 void call(std::function<void()> handler) {
     if (handler) handler();
@@ -76,6 +91,11 @@ void InputMgr::_onTouch(const vulo::TouchEvent& raw) {
     }
 
     Touch& touch = _touches[raw.id];
+    // A lifted finger keeps its record while its release is handled, and loses it afterwards even when a
+    // handler fails: a record left behind would go on steering.
+    const AtExit forget([&] {
+        if (type == Type::Up) _touches.erase(raw.id);
+    });
     const bool cancelled = raw.phase == Phase::Cancel;
     touch.tapCount = raw.tapCount;
     touch.hasMoved = touch.hasMoved || cancelled || _beyondMoveThreshold(touch.startLoc, raw.loc);
@@ -89,12 +109,9 @@ void InputMgr::_onTouch(const vulo::TouchEvent& raw) {
                      .cancelled = cancelled,
                      .idx = raw.id,
                      .tapCount = raw.tapCount};
-    // A lifted finger is forgotten first, so that a click that fails cannot leave it steering.
-    const auto lifted = type == Type::Up ? _touches.extract(raw.id) : decltype(_touches)::node_type();
-    Touch& record = lifted ? lifted.mapped() : touch;
-    _director.invokeEventFunction(&Scene::handleTouchOrMouseLeft, event, record.scenes, BETWEEN_TRANSITIONS);
-    if (event.stopped) record.eventsOnly = true;
-    if (lifted) _releasePressedProps();
+    _director.invokeEventFunction(&Scene::handleTouchOrMouseLeft, event, touch.scenes, BETWEEN_TRANSITIONS);
+    if (event.stopped) touch.eventsOnly = true;
+    if (type == Type::Up) _releasePressedProps();
 }
 
 void InputMgr::_onPointer(V2 loc) {

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "core/error.h"
 #include "engine/render/quad_deck.h"
 #include "engine/scene/prop.h"
 #include "framework/camera.h"
@@ -97,6 +100,35 @@ TEST_F(InputTest, AFingerThatBeganOnAButtonNeverSteers) {
     EXPECT_EQ(steeringFingers(), 1);
     app.touch(Up, {-60, -40}, 2);
     app.frames();
+    EXPECT_EQ(steeringFingers(), 0);
+}
+
+TEST_F(InputTest, ALiftedFingerIsHandledAndLetsGoBeforeItIsForgotten) {
+    // The first finger presses the button, and so never steers; the second steers until it is gone.
+    addButton("button")->onUp = [this] { calls.push_back(fmt::format("button.up {}", steeringFingers())); };
+    game.onPress = [this](InputEvent& event) {
+        if (event.eventType == InputEvent::Type::Up)
+            calls.push_back(fmt::format("game.up {}", steeringFingers()));
+    };
+    app.touch(Down, {}, 1);
+    app.touch(Down, {-60, -40}, 2);
+    app.frames();
+    calls.clear();
+    app.touch(Up, {-60, -40}, 2);
+    app.frames();
+    EXPECT_THAT(calls, ElementsAre("game.up 1", "button.up 1"));
+    EXPECT_EQ(steeringFingers(), 0);
+}
+
+TEST_F(InputTest, AFingerWhoseReleaseFailsIsForgottenAllTheSame) {
+    const CapturedLog log;
+    game.onPress = [](InputEvent& event) {
+        if (event.eventType == InputEvent::Type::Up) throw Error("the release failed");
+    };
+    app.touch(Down, {-60, -40});
+    app.touch(Up, {-60, -40});
+    app.frames();
+    EXPECT_THAT(log.lines, HasLine("the release failed"));
     EXPECT_EQ(steeringFingers(), 0);
 }
 

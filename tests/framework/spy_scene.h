@@ -28,6 +28,8 @@ public:
     std::vector<double> steps;
     std::vector<InputEvent> presses;
     std::function<void(InputEvent&)> onBack;
+    /// Runs before the hit test of a touch or left-button event.
+    std::function<void(InputEvent&)> onPress;
 
     void update(double dt) override { steps.push_back(dt); }
     void onAdd() override { _note("add"); }
@@ -39,6 +41,7 @@ public:
 
     void handleTouchOrMouseLeft(InputEvent& event) override {
         presses.push_back(event);
+        if (onPress) onPress(event);
         if (!event.hasMoved) _input.invokePropClickScene(*this, event);
     }
     void handleBackButtonPressed(InputEvent& event) override {
