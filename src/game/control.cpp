@@ -6,10 +6,14 @@
 namespace tovrick {
 
 Control::Control(const Framework& framework, const ControlProps& controlProps)
-    : _engine(framework.engine), _input(framework.input), _controlProps(controlProps) {}
+    : _engine(framework.engine),
+      _input(framework.input),
+      _controlProps(controlProps),
+      _touchEnabled(framework.input.touchEnabled()),
+      _hasKeyboard(framework.engine.facts().hasKeyboard) {}
 
 void Control::update() {
-    if (_input.touchEnabled()) _buttonState = _controlProps.createButtonState();
+    if (_touchEnabled) _buttonState = _controlProps.createButtonState();
 }
 
 Tilt Control::getTilt() {
@@ -23,17 +27,23 @@ Tilt Control::getTilt() {
 }
 
 bool Control::hasJumpInput() const {
-    return _buttonState.up || _input.keyDown(Key::Space) || _input.keyDown(Key::UpArrow);
+    if (_touchEnabled) return _buttonState.up;
+    return _input.keyDown(Key::Space) || _input.keyDown(Key::UpArrow);
 }
 
 bool Control::hasDuckInput() const {
-    return _buttonState.down || _input.keyDown(Key::C) || _input.keyDown(Key::Ctrl) ||
-           _input.keyDown(Key::DownArrow);
+    if (_touchEnabled) return _buttonState.down;
+    return _input.keyDown(Key::C) || _input.keyDown(Key::Ctrl) || _input.keyDown(Key::DownArrow);
 }
 
 Tilt Control::_getCurrentTilt() const {
-    if (_buttonState.left || _input.keyDown(Key::LeftArrow)) return LEFT;
-    if (_buttonState.right || _input.keyDown(Key::RightArrow)) return RIGHT;
+    if (_hasKeyboard) {
+        if (_input.keyDown(Key::LeftArrow)) return LEFT;
+        if (_input.keyDown(Key::RightArrow)) return RIGHT;
+    } else if (_touchEnabled) {
+        if (_buttonState.left) return LEFT;
+        if (_buttonState.right) return RIGHT;
+    }
     return MIDDLE;
 }
 

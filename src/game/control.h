@@ -11,7 +11,8 @@ class ControlProps;
 struct Framework;
 class InputMgr;
 
-/// The player's input during a run. Keys and touch zones both count.
+/// The player's input during a run, from the keys or the touch zones. Where there are both, the keys
+/// tilt and the zones jump and duck; without a touch screen the keys do everything.
 class Control : public RunInputSource {
 public:
     static constexpr Tilt LEFT = Tilt::Left;
@@ -40,6 +41,8 @@ private:
     const vulo::Engine& _engine;
     const InputMgr& _input;
     const ControlProps& _controlProps;
+    const bool _touchEnabled;
+    const bool _hasKeyboard;
     ButtonState _buttonState;
     std::optional<TiltHold> _tiltInfo;
 };

@@ -55,24 +55,51 @@ TEST(Control, ZonesAreSizedAndRaisedInCentimetres) {
     }
 }
 
-TEST(Control, WithKeysAndATouchScreenEitherAloneCanPlay) {
-    Controls app(touchScreen(6, /*hasKeyboard=*/true));
-    app.touch(Down, {-40, -40}, 1);
-    app.setKey(Key::Space, true);
-    app.setKey(Key::C, true);
-    app.take();
-    EXPECT_EQ(app.control.getTilt(), Tilt::Right);
-    EXPECT_TRUE(app.control.hasJumpInput());
-    EXPECT_TRUE(app.control.hasDuckInput());
+TEST(Control, EachDeviceAnswersForWhatItCanDoBest) {
+    // A finger in the right turn zone and another on jump, with left, space and C held on the keys.
+    const struct {
+        const char* device;
+        bool hasTouch;
+        bool hasKeyboard;
+        Tilt tilt;
+        bool jump;
+        bool duck;
+    } cases[] = {
+        {"keys and a touch screen: the keys tilt, the zones jump and duck", true, true, Tilt::Left, true,
+         false},
+        {"keys alone do everything", false, true, Tilt::Left, true, true},
+        {"a touch screen alone does everything", true, false, Tilt::Right, true, false},
+        {"neither answers nothing", false, false, Tilt::Middle, false, false},
+    };
+    for (const auto& [device, hasTouch, hasKeyboard, tilt, jump, duck] : cases) {
+        SCOPED_TRACE(device);
+        AppOptions options = touchScreen(6, hasKeyboard);
+        options.facts.hasTouch = hasTouch;
+        Controls app(options);
+        app.touch(Down, {-40, -40}, 1);
+        app.touch(Down, {31, -19}, 2);
+        for (const Key key : {Key::LeftArrow, Key::Space, Key::C}) app.setKey(key, true);
+        app.take();
+        EXPECT_EQ(app.control.getTilt(), tilt);
+        EXPECT_EQ(app.control.hasJumpInput(), jump);
+        EXPECT_EQ(app.control.hasDuckInput(), duck);
+    }
+}
 
-    app.setKey(Key::Space, false);
-    app.setKey(Key::C, false);
-    app.setKey(Key::LeftArrow, true);
-    app.touch(Down, {70, 0}, 2);
-    app.take();
-    EXPECT_EQ(app.control.getTilt(), Tilt::Left) << "left wins";
-    EXPECT_TRUE(app.control.hasJumpInput());
-    EXPECT_FALSE(app.control.hasDuckInput());
+TEST(Control, LeftWinsWhenBothTurnsAreHeld) {
+    for (const bool onKeys : {false, true}) {
+        SCOPED_TRACE(onKeys ? "keys" : "zones");
+        Controls app(touchScreen(6, /*hasKeyboard=*/onKeys));
+        if (onKeys) {
+            app.setKey(Key::RightArrow, true);
+            app.setKey(Key::LeftArrow, true);
+        } else {
+            app.touch(Down, {-40, -40}, 1);
+            app.touch(Down, {-51, -49}, 2);
+        }
+        app.take();
+        EXPECT_EQ(app.control.getTilt(), Tilt::Left);
+    }
 }
 
 TEST(Control, AReleasedTiltLingersForAMomentOrUntilATurn) {

@@ -26,11 +26,12 @@ public:
         while (_chance(_eagerness)) _doSomething();
         // It knows where the gap is.
         if (_app.game.play().isPlaying() && _eagerness < 0.1) {
-            _app.setKey(Key::Space, math::between(_app.game.play().step().getTotalTime(), 2.05, 2.3));
+            _app.hold({.jumpInput = math::between(_app.game.play().step().getTotalTime(), 2.05, 2.3)});
         }
     }
 
     void letGo() {
+        _app.hold({});
         for (const int finger : std::exchange(_fingers, {})) _app.touch(Phase::Cancel, {}, finger);
         _app.host.post(vulo::FocusLostEvent{});
         _app.host.setFrameTime(1.0 / 60);

@@ -46,18 +46,21 @@ void TestGame::hold(ControlState controls) {
     // Where the arrows are on a phone, whose buttons are 1.5 cm.
     const double button = 1.5 * framework.window.getRefsPerCm();
     const Rect screen = framework.window.getRefRect();
-    const auto set = [&](bool was, bool is, Key key, V2 place) {
+    // Where there are both, the keys tilt and the zones jump and duck.
+    const bool keysTilt = host.facts().hasKeyboard;
+    const bool keysJump = !host.facts().hasTouch;
+    const auto set = [&](bool onKeys, bool was, bool is, Key key, V2 place) {
         using enum vulo::TouchEvent::Phase;
         if (was == is) return;
-        if (host.facts().hasKeyboard) return setKey(key, is);
+        if (onKeys) return setKey(key, is);
         touch(is ? Down : Up, place, int(key));
     };
-    set(_held.tilt == Tilt::Left, controls.tilt == Tilt::Left, Key::LeftArrow,
+    set(keysTilt, _held.tilt == Tilt::Left, controls.tilt == Tilt::Left, Key::LeftArrow,
         screen.dnL() + V2{0.6, 0.5} * button);
-    set(_held.tilt == Tilt::Right, controls.tilt == Tilt::Right, Key::RightArrow,
+    set(keysTilt, _held.tilt == Tilt::Right, controls.tilt == Tilt::Right, Key::RightArrow,
         screen.dnL() + V2{1.8, 0.5} * button);
-    set(_held.jumpInput, controls.jumpInput, Key::UpArrow, screen.dnR() + V2{-0.5, 1.8} * button);
-    set(_held.duckInput, controls.duckInput, Key::DownArrow, screen.dnR() + V2{-0.5, 0.6} * button);
+    set(keysJump, _held.jumpInput, controls.jumpInput, Key::UpArrow, screen.dnR() + V2{-0.5, 1.8} * button);
+    set(keysJump, _held.duckInput, controls.duckInput, Key::DownArrow, screen.dnR() + V2{-0.5, 0.6} * button);
     _held = controls;
 }
 

@@ -29,7 +29,7 @@ public:
     /// By the arrow at the screen's edge.
     void turnPage();
 
-    /// Presses and releases keys, or on a touch screen fingers, until just these are held.
+    /// Presses and releases keys and fingers, as the device takes each control, until just these are held.
     void hold(ControlState controls);
     /// Starts a run from the wait before it, and holds the given controls for each of its physics steps.
     /// Lets go when they are used up or the run has ended.
