@@ -36,15 +36,19 @@ void Game::run() {
 vulo::Task Game::_build(std::function<void()> loadCompleteCallback) {
     for (int i = 0; i < SETTLING_FRAMES; ++i) co_await vulo::nextFrame();
 
+    // The progress forgets the results of levels whose major version has risen, so it reads the catalogue.
     _levels.emplace(_framework.resources.getResourcePath());
     _progress.emplace(_framework, *_levels);
+    _replays.emplace(_framework);
+    _camera = _framework.engine.make<Camera>(_framework.input);
+    _camera->resetToPosition({});
     _buildAudio();
     co_await _splash.progress(1);
     _buildPermanentLayers();
     co_await _splash.progress(4);
     _buildPanels();
     co_await _splash.progress(1);
-    _replays.emplace(_framework);
+    // The catalogue has been read already, for the progress; its share of the bar is spent here.
     co_await _splash.progress(6);
     _buildPlay();
     co_await _splash.progress(1);
@@ -92,10 +96,8 @@ void Game::_buildPanels() {
 }
 
 void Game::_buildPlay() {
-    const auto camera = _framework.engine.make<Camera>(_framework.input);
-    camera->resetToPosition({});
     _play.emplace(
-        PlayContext{_framework, _items, *_levels, *_progress, *_replays, camera, *_sky, *_sound, *_music,
+        PlayContext{_framework, _items, *_levels, *_progress, *_replays, _camera, *_sky, *_sound, *_music,
                     *_skipPopup},
         Play::Callbacks{
             .returnToLevelMenu = [this](const LevelInfo& level) { _startMove(_backToLevelMenu(level)); },

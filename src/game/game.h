@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "game/play.h"
@@ -93,6 +94,7 @@ private:
     std::optional<LevelMgr> _levels;
     std::optional<ProgressMgr> _progress;
     std::optional<ReplayMgr> _replays;
+    std::shared_ptr<Camera> _camera;
     std::optional<Sound> _sound;
     std::optional<Music> _music;
     std::optional<Sky> _sky;

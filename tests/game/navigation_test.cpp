@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <sys/stat.h>
 
 #include "game_fixture.h"
@@ -17,6 +18,47 @@ constexpr double SHORT_SUSPEND = 29 * 60;
 constexpr int ALL_BUT_TWO = 30;
 
 using Navigation = GameFixture;
+
+TEST_F(Navigation, TheSplashBarMovesOnAtEachStepOfTheStartUp) {
+    AppOptions options = files.options(desktop({640, 360}));
+    options.rasterise = true;
+    TestApp startUp(options);
+    Game game(startUp.framework);
+    bool isLoaded = false;
+    game.load([&] { isLoaded = true; });
+
+    // The fill is 33.875 units wide from x = -16.9375, at y = -18. Each step is a 28th of it.
+    const auto stepsShown = [&] {
+        int steps = 0;
+        for (int step = 1; step <= 28; ++step) {
+            steps += startUp.colorAt({-16.9375 + (step - 0.5) * 33.875 / 28, -18}) == Color::white;
+        }
+        return steps;
+    };
+    const auto layers = [&] {
+        std::vector<std::string> names;
+        for (const vulo::LayerRef& layer : startUp.engine.renderTable()) names.push_back(layer->name());
+        return fmt::format("{}", fmt::join(names, " "));
+    };
+    std::vector<std::pair<int, std::string>> seen;
+    for (int frame = 0; frame < 100 && !isLoaded; ++frame) {
+        startUp.frames();
+        if (seen.empty() || seen.back().first != stepsShown()) seen.emplace_back(stepsShown(), layers());
+    }
+
+    // Progress, camera and sound; the sky and the settings button; the panels; the catalogue; the play
+    // scene; the main menu; the chapter menu; and a menu for each of the five chapters.
+    const std::string splash = "splash 2D";
+    const std::string permanent = "sky-background 2D sky-cloud 3D splash 2D settings-button 2D";
+    const std::vector<std::pair<int, std::string>> steps = {
+        {3, splash},     {4, splash},     {8, permanent},  {9, permanent},  {15, permanent},
+        {16, permanent}, {17, permanent}, {18, permanent}, {20, permanent}, {22, permanent},
+        {24, permanent}, {26, permanent}, {28, permanent},
+    };
+    EXPECT_EQ(seen, steps);
+    EXPECT_TRUE(isLoaded);
+    EXPECT_THAT(log.lines, Not(HasLine("overstep")));
+}
 
 TEST_F(Navigation, BackClimbsTheMenusAndTwiceOnTheTitleQuits) {
     startOnNextPage(7, 0, phone());
