@@ -1,5 +1,7 @@
 #include "level/level_json.h"
 
+#include <limits>
+
 #include "core/error.h"
 #include "core/geometry.h"
 #include "core/json.h"
@@ -13,10 +15,23 @@ namespace {
 constexpr const char* INVALID_DOCUMENT =
     "Invalid level json - try validating it in a json validator. Make sure it is wrapped in {}";
 
-GraphId readId(const JsonField& field) {
+/// None for a value that no id of the file can equal: ids are numbers or texts.
+std::optional<GraphId> idOf(const JsonField& field) {
     if (field.isText()) return field.text();
-    if (!field.isNumber()) field.reject("a number or a text");
-    return field.number();
+    if (field.isNumber()) return field.number();
+    return std::nullopt;
+}
+
+GraphId readId(const JsonField& field) {
+    const auto id = idOf(field);
+    if (!id) field.reject("a number or a text");
+    return *id;
+}
+
+/// As a message shows it.
+std::string valueText(const JsonField& field) {
+    if (const auto id = idOf(field)) return toText(*id);
+    return jsonText(field.json());
 }
 
 GraphId readOwnId(const JsonField& object, std::string_view kind) {
@@ -25,15 +40,27 @@ GraphId readOwnId(const JsonField& object, std::string_view kind) {
     return readId(*id);
 }
 
-std::optional<int> readColorNumber(const JsonField& object) {
+/// Meshing refuses a colour that names no colour of the palette. One that is no whole number cannot even be
+/// kept until then, so it gets the same refusal here.
+std::optional<int> readColorNumber(const JsonField& object,
+                                   const std::optional<GraphId>& wayId = std::nullopt) {
     const auto color = object.find("color");
-    return color ? std::optional(color->integer()) : std::nullopt;
+    if (!color) return std::nullopt;
+    if (color->isNumber()) {
+        const auto number = color->json().get<double>();
+        if (number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max())
+            return int(number);
+    }
+    const std::string text = valueText(*color);
+    if (!wayId) throw Error("Could not find color for color number: {}", text);
+    throw Error("Could not find color for color number: {} (way '{}')", text, toText(*wayId));
 }
 
 /// Null when the field is missing or names nothing.
 template <class Item>
-Item* findNamed(std::map<GraphId, Item>& items, const std::optional<JsonField>& id) {
-    const auto found = id ? items.find(readId(*id)) : items.end();
+Item* findNamed(std::map<GraphId, Item>& items, const std::optional<JsonField>& field) {
+    const auto id = field ? idOf(*field) : std::nullopt;
+    const auto found = id ? items.find(*id) : items.end();
     return found == items.end() ? nullptr : &found->second;
 }
 
@@ -42,7 +69,7 @@ class GraphReader {
 public:
     LevelIndex read(const JsonField& document) && {
         for (const char* key : {"legs", "intersections", "start"}) {
-            if (!document.find(key)) throw Error("Json must have '{}' element", key);
+            if (!document.isObject() || !document.find(key)) throw Error("Json must have '{}' element", key);
         }
         for (const auto& [key, json] : document["legs"].members()) _readLeg(key, json);
         for (const JsonField& json : document["intersections"].elements()) _readIntersection(json);
@@ -76,7 +103,7 @@ private:
     }
 
     Leg* _findLeg(Hand hand, const JsonField& gridIndex) {
-        const auto key = fmt::format("{}#{}", toText(hand), toText(readId(gridIndex)));
+        const auto key = fmt::format("{}#{}", toText(hand), valueText(gridIndex));
         const auto location = GridLocation::fromKey(key);
         return location ? _index.findLeg(*location) : nullptr;
     }
@@ -138,7 +165,7 @@ private:
         if (_oldColorSystem && legJson.find("color")) {
             _oldColorWays.emplace_back(&way, legJson);
         } else {
-            way.colorNumber = readColorNumber(json);
+            way.colorNumber = readColorNumber(json, id);
         }
         leg.ways.push_back(&way);
         _ways.emplace_back(&way, std::move(json));
@@ -158,32 +185,36 @@ private:
     void _convertOldColors() {
         const auto convert = [](const auto& sources) {
             for (const auto& [item, json] : sources) {
-                item->colorNumber = Color::colorNumberFromOldColorSystem(json["color"].text());
+                const JsonField color = json["color"];
+                if (!color.isText()) throw Error("Could not parse rgba string: {}", valueText(color));
+                item->colorNumber = Color::colorNumberFromOldColorSystem(color.text());
             }
         };
         convert(_oldColorWays);
         convert(_oldColorIntersections);
     }
 
-    /// The runner and the flags need a plane to stand on.
-    static const Node* _placed(const Node* node, std::string_view role) {
+    /// The runner asks each step for the plane of every finish node. A node that has none would throw
+    /// from inside the physics step, so the level is refused now, and not in mid-run.
+    static const Node* _placedFinish(const Node* node) {
         if (!node->hasIntersection() && node->ways.empty()) {
-            throw Error("The {} node '{}' is on no way", role, toText(node->id));
+            throw Error("The finish node '{}' is on no way", toText(node->id));
         }
-        // Throws for a node that lost its intersection to a later one: now, and not in mid-run.
+        // Throws for a node that lost its intersection to a later one.
         static_cast<void>(node->getLeg());
         return node;
     }
 
+    /// The start node's plane is asked for when the runner is placed, which is part of loading.
     void _readStart(const JsonField& json) {
         const Node* node = findNamed(_index.nodes, json);
-        if (!node) throw Error("The start '{}' names no node", toText(readId(json)));
-        _index.startNode = _placed(node, "start");
+        if (!node) throw Error("The start '{}' names no node", valueText(json));
+        _index.startNode = node;
     }
 
     void _addFinishNode(const JsonField& id) {
         if (const Node* node = findNamed(_index.nodes, id)) {
-            _index.finishItems.emplace_back(_placed(node, "finish"));
+            _index.finishItems.emplace_back(_placedFinish(node));
         }
     }
 
@@ -218,7 +249,7 @@ private:
 }  // namespace
 
 ParsedLevel parseJson(const Json& document, const std::optional<SkySettings>& preParsedSkySettings) {
-    if (!document.is_object()) throw Error(INVALID_DOCUMENT);
+    if (document.is_null()) throw Error(INVALID_DOCUMENT);
     const JsonField json(document, "level");
     ParsedLevel level{.index = GraphReader().read(json)};
     checkLevelSize(level.index);

@@ -69,7 +69,8 @@ TEST(LevelJson, ReadsEveryFormOfFinish) {
         {"null", {}},
         {R"("3")", {node}},
         {R"({"nodeId": "3", "intersectionId": 1})", {node}},
-        {R"([{"intersectionId": 1}, {"nodeId": "nobody"}, {"intersectionId": "1"}, {"nodeId": "3"}])",
+        {R"([{"intersectionId": 1}, {"nodeId": "nobody"}, {"nodeId": true}, {"intersectionId": "1"},
+             {"nodeId": "3"}])",
          {crossing, node}},
     };
     for (const auto& [finish, places] : cases) {
@@ -102,7 +103,8 @@ TEST(LevelJson, SaysWhatIsWrong) {
         Json value;
         const char* message;
     } cases[] = {
-        {"", Json::array(), "Invalid level json - try validating it"},
+        {"", nullptr, "Invalid level json - try validating it"},
+        {"", Json::array(), "Json must have 'legs' element"},
         {"/legs", nullptr, "Json must have 'legs' element"},
         {"/start", nullptr, "Json must have 'start' element"},
         {"/legs/left#2/ways", nullptr, "Leg must have 'ways' element"},
@@ -112,27 +114,50 @@ TEST(LevelJson, SaysWhatIsWrong) {
         {"/intersections/0/left", nullptr, "Missing right or left for intersection '1'"},
         {"/intersections/0/z", nullptr, "Missing z for intersection '1'"},
         {"/intersections/0/right", "05", "Intersection id '1' is missing legs"},
+        {"/intersections/0/left", Json::array(), "Intersection id '1' is missing legs"},
         {"/intersections/1", corner()["intersections"][0], "Two intersections have the id '1'"},
         {"/legs/left#2/nodes/0/loc", nullptr, "Missing loc or intersection for node 'a'"},
         {"/legs/left#2/nodes/1/intersection", "1", "No intersection found for node 'b'"},
+        {"/legs/left#2/nodes/1/intersection", true, "No intersection found for node 'b'"},
         {"/legs/left#2/nodes/2", {{"id", "c"}, {"intersection", 1}}, "could not determine hand for node"},
         {"/legs/left#2/ways/0", {{"id", 7}}, "Missing n1 or n2 for way '7'"},
         {"/legs/left#2/ways/0/n2", nullptr, "No n2 found for way 'ab'"},
+        {"/legs/left#2/ways/0/n1", true, "No n1 found for way 'ab'"},
         {"/legs/left#2/ways/0/id", "on", "Two ways have the id 'on'"},
         {"/legs/left#2/ways/0/id", true, "ways[0].id must be a number or a text"},
-        {"/legs/left#2/ways", Json::array(), "The start node 'a' is on no way"},
         {"/legs/left#2/nodes/0/loc/x", "1", "nodes[0].loc.x must be a number"},
         {"/legs/left#2/nodes/0/loc/x", 1e30, "loc.x must be a number between"},
         {"/intersections/0/z", std::nan(""), "z must be a number between"},
         {"/legs/left#2/color", "green", "Could not parse rgba string: green"},
+        {"/legs/left#2/color", 5, "Could not parse rgba string: 5"},
+        {"/legs/left#2/ways/0/color", 1.5, "Could not find color for color number: 1.5 (way 'ab')"},
+        {"/intersections/0/color", "3", "Could not find color for color number: 3"},
         {"/start", "nobody", "The start 'nobody' names no node"},
+        {"/start", true, "The start 'true' names no node"},
         {"/finish", 3, "level.finish must be"},
+        {"/finish", Json::array({"3"}), "level.finish[0] must be an object"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT([&] { (void)LevelJson::parseJson(cornerWith(c.pointer, c.value)); }, Fails(c.message))
             << c.pointer;
     }
     EXPECT_THAT([] { (void)LevelJson::parseText("{"); }, Fails("Make sure it is wrapped in {}"));
+}
+
+/// The start's plane is asked for when the runner is placed, as the level loads. A finish node's is asked
+/// for in every step, and must be known to be there before the first.
+TEST(LevelJson, OnlyAFinishNodeMustStandOnAPlaneWhenRead) {
+    Json json = cornerWith("/legs/right#5/nodes/3", {{"id", "alone"}, {"loc", {{"x", 0}, {"y", 0}}}});
+    json["start"] = "alone";
+    const LevelIndex index = LevelJson::parseJson(json).index;
+    EXPECT_THAT([&] { (void)index.startNode->getLeg(); }, Fails("Node 'alone' is on no way"));
+
+    json["finish"] = "alone";
+    EXPECT_THAT([&] { (void)LevelJson::parseJson(json); }, Fails("The finish node 'alone' is on no way"));
+    json["finish"] = "outbid";
+    auto& nodes = json["legs"]["left#2"]["nodes"];
+    nodes.insert(nodes.begin(), Json{{"id", "outbid"}, {"intersection", 1}});
+    EXPECT_THAT([&] { (void)LevelJson::parseJson(json); }, Fails("could not determine hand for node"));
 }
 
 TEST(LevelJson, RefusesLengthsThatWouldExhaustMemory) {
