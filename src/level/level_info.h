@@ -9,7 +9,7 @@ namespace tovrick {
 
 /// The stretch of a recorded run that shows how a level is done.
 struct TutorialReplay {
-    std::string name;             ///< A plain file name, without ".json". It cannot leave its folder.
+    std::string name;             ///< The file name in the help replays' folder, without ".json".
     int startFrame = 1;           ///< Counted from 1.
     std::optional<int> endFrame;  ///< None for the last frame.
 };

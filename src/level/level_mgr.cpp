@@ -25,9 +25,7 @@ std::optional<int> readChapter(const JsonField& entry) {
 }
 
 TutorialReplay readTutorialReplay(const JsonField& json) {
-    using namespace std::string_view_literals;
     TutorialReplay replay{.name = json["name"].text()};
-    if (replay.name.find_first_of("/\\\0"sv) != std::string::npos) json["name"].reject("a plain file name");
     if (const auto frame = json.find("startFrame")) replay.startFrame = frame->integer();
     if (const auto frame = json.find("endFrame")) replay.endFrame = frame->integer();
     return replay;

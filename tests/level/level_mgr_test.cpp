@@ -44,7 +44,8 @@ TEST_F(Catalogue, ReadsTheDetails) {
     const LevelMgr levels = read(R"([
         {"id": 1, "name": "", "chapter": 1, "details": {"deathZ": "-3.5", "class2time": 9, "explanation": "",
                                                         "tutorialReplay": {"name": "jump", "endFrame": 40}}},
-        {"id": 2, "chapter": 1, "details": {"deathZ": "deep", "explanation": "Go"}}])");
+        {"id": 2, "chapter": 1, "details": {"deathZ": "deep", "explanation": "Go",
+                                            "tutorialReplay": {"name": "../a"}}}])");
     const LevelDetails& first = levels.getLevelInfoById(1)->details;
     EXPECT_EQ(first.deathZ, -3.5);
     EXPECT_EQ(first.class2time, 9);
@@ -55,6 +56,8 @@ TEST_F(Catalogue, ReadsTheDetails) {
     EXPECT_EQ(levels.getLevelInfoById(2)->name, "");
     EXPECT_EQ(levels.getLevelInfoById(2)->details.deathZ, std::nullopt);
     EXPECT_EQ(levels.getLevelInfoById(2)->details.explanation, "Go");
+    EXPECT_EQ(levels.getTutorialReplayPath(*levels.getLevelInfoById(2)->details.tutorialReplay),
+              folder / "tutorial-replays/../a.json");
 }
 
 TEST_F(Catalogue, AnEntrysOwnDocumentComesBeforeItsFile) {
@@ -74,11 +77,8 @@ TEST_F(Catalogue, AnEntrysOwnDocumentComesBeforeItsFile) {
 TEST_F(Catalogue, RefusesWhatItCannotTrust) {
     EXPECT_THAT([&] { LevelMgr{folder.path()}; }, Fails("index.json"));
     EXPECT_THAT([&] { read(R"([{"id": "../1", "name": "", "chapter": 1}])"); }, Fails("id must be a number"));
-    EXPECT_THAT(
-        [&] {
-            read(R"([{"id": 1, "name": "", "chapter": 1, "details": {"tutorialReplay": {"name": "../a"}}}])");
-        },
-        Fails("name must be a plain file name"));
+    EXPECT_THAT([&] { read(R"([{"id": 1.5, "name": "", "chapter": 1}])"); },
+                Fails("id must be a whole number"));
 }
 
 }  // namespace
