@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/geometry.h"
 #include "core/json.h"
 #include "core/json_field.h"
@@ -117,12 +119,27 @@ ControlState readControlState(const JsonField& json) {
     return input;
 }
 
+/// None unless the value is a whole number that an int holds.
+std::optional<int> wholeNumber(const std::optional<JsonField>& json) {
+    if (!json || !json->isNumber()) return std::nullopt;
+    const auto number = json->json().get<double>();
+    if (number != std::floor(number) || std::abs(number) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(number);
+}
+
+/// Of the metadata only the finish time is shown. The rest notes where the run came from, and a note
+/// that is missing or of another kind stands at its default, so that it cannot keep a run from playing.
 ReplayMetadata readMetadata(const JsonField& json) {
-    ReplayMetadata metadata{.levelId = json["levelId"].integer(), .levelName = json["levelName"].text()};
-    if (const auto version = json.find("levelVersion")) metadata.levelVersion = version->integer();
-    if (const auto udid = json.find("deviceUdid")) metadata.deviceUdid = udid->text();
+    ReplayMetadata metadata;
+    if (const auto id = wholeNumber(json.find("levelId"))) metadata.levelId = *id;
+    if (const auto name = json.find("levelName"); name && name->isText()) metadata.levelName = name->text();
+    if (const auto version = wholeNumber(json.find("levelVersion"))) metadata.levelVersion = *version;
+    if (const auto udid = json.find("deviceUdid"); udid && udid->isText()) metadata.deviceUdid = udid->text();
     if (const auto time = json.find("finishTime")) metadata.finishTime = numberOrNone(*time);
-    if (const auto time = json.find("totalTime")) metadata.totalTime = time->number(LIMIT);
+    if (const auto time = json.find("totalTime"); time && time->isNumber()) {
+        metadata.totalTime = time->json().get<double>();
+    }
     return metadata;
 }
 

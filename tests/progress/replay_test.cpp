@@ -87,6 +87,22 @@ TEST(Replay, TheCursorVisitsEveryFrameAndGivesItsInput) {
     EXPECT_EQ(replay.currentFrameIndex(), 1);
 }
 
+TEST(Replay, PlaysWhenTheNotesOfWhereItCameFromAreMissingOrOdd) {
+    Replay run = recordedRun();
+    run.finalize();
+    const Json sound = run.toJson();
+    for (const char* key : {"levelId", "levelName", "levelVersion", "deviceUdid", "totalTime"}) {
+        for (const Json& odd : {Json(nullptr), Json(1.5), Json::object()}) {
+            SCOPED_TRACE(fmt::format("{} {}", key, odd.dump()));
+            Json noted = sound;
+            noted["metadata"][key] = odd;
+            const Replay read = Replay::fromJson(noted);
+            EXPECT_TRUE(read.frames() == run.frames());
+            EXPECT_EQ(read.metadata().finishTime, run.metadata().finishTime);
+        }
+    }
+}
+
 TEST(Replay, ABrokenFileGetsAnErrorThatSaysWhere) {
     const Json sound = recordedRun().toJson();
     const struct {
@@ -103,6 +119,7 @@ TEST(Replay, ABrokenFileGetsAnErrorThatSaysWhere) {
         {"/frames/2/dir", "up", "Unknown dir: up"},
         {"/frames/2/gridLocation/key", "left#2000000000", "the key of a leg"},
         {"/frames/2/controlState/tilt", 2, "tilt must be -1, 0 or 1"},
+        {"/metadata/finishTime", 1e200, "metadata.finishTime must be a number between"},
     };
     for (const auto& row : cases) {
         Json broken = sound;
