@@ -1,3 +1,5 @@
+#include "engine/scene/layer.h"
+#include "engine/scene/prop.h"
 #include "ui/panels/run_slideins.h"
 #include "ui/panels/settings_slidein.h"
 #include "ui/panels/skip_popup.h"
@@ -12,6 +14,25 @@ using testing::IsSupersetOf;
 using Mode = FinishSlidein::Mode;
 
 constexpr V2 BESIDE_PANEL = {-60, 10};
+
+const vulo::Layer& popupLayer(TestApp& app) {
+    const auto& table = app.engine.renderTable();
+    const auto found =
+        std::ranges::find(table, "popup-base-main 2D", [](const auto& layer) { return layer->name(); });
+    if (found == table.end()) throw Error("The popup is not drawn");
+    return **found;
+}
+
+/// The lowest that anything of the popup reaches.
+double popupBottom(TestApp& app) {
+    double bottom = INFINITY;
+    for (const vulo::PropRef& prop : popupLayer(app).props()) {
+        if (const std::optional<Rect> rect = prop->hitRect()) {
+            bottom = std::min(bottom, prop->modelToWorld({rect->x1, rect->y1, 0}).y);
+        }
+    }
+    return bottom;
+}
 
 struct Panels : testing::Test, UiRig {
     explicit Panels(AppOptions options = {}) : UiRig(std::move(options)) { show(below); }
@@ -225,6 +246,16 @@ TEST_F(Panels, TheSkipPopupOffersASkipOnlyWhileOneIsFree) {
     EXPECT_THAT(primedTexts(),
                 ElementsAre(_, "Skips in use: 1/1", "No skips left - Complete a previous level", _, _, _, _,
                             _, "Back"));
+}
+
+// On a screen 100 high, a popup 72 high runs from y = -38 up to its top edge at 34, where its caption is.
+TEST_F(Panels, TheSkipPopupIs72HighWithItsCaptionOnItsTopEdge) {
+    SkipPopup popup(framework, items, progress);
+    director.pushScene(popup);
+    popup.prime({.close = note("close")});
+    app.frames();
+    EXPECT_NEAR(placeOfText(app, "Skip Level").y, 34, 0.5);
+    EXPECT_NEAR(popupBottom(app), -38, 1e-4);
 }
 
 }  // namespace

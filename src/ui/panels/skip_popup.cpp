@@ -10,8 +10,7 @@ namespace {
 
 namespace menu = Settings::menu;
 
-/// Leaves as much room under the box of goals as over it.
-constexpr V2 SIZE = {100, 68};
+constexpr V2 SIZE = {100, 72};
 constexpr double SKIPS_TOP = 2.5;
 constexpr double SKIPS_HEIGHT = 10.5;
 
