@@ -1,5 +1,6 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/prop.h"
+#include "engine/scene/text_box.h"
 #include "ui/panels/run_slideins.h"
 #include "ui/panels/settings_slidein.h"
 #include "ui/panels/skip_popup.h"
@@ -32,6 +33,15 @@ double popupBottom(TestApp& app) {
         }
     }
     return bottom;
+}
+
+std::vector<const vulo::TextBox*> boxesReading(TestApp& app, std::string_view text) {
+    std::vector<const vulo::TextBox*> boxes;
+    for (const vulo::PropRef& prop : popupLayer(app).props()) {
+        const auto* box = dynamic_cast<const vulo::TextBox*>(prop.get());
+        if (box && box->string() == text) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 struct Panels : testing::Test, UiRig {
@@ -256,6 +266,28 @@ TEST_F(Panels, TheSkipPopupIs72HighWithItsCaptionOnItsTopEdge) {
     app.frames();
     EXPECT_NEAR(placeOfText(app, "Skip Level").y, 34, 0.5);
     EXPECT_NEAR(popupBottom(app), -38, 1e-4);
+}
+
+TEST_F(Panels, EachGoalOfTheSkipPopupIsDrawnOnceInWhiteWhenEarnedAndGreyWhenNot) {
+    SkipPopup popup(framework, items, progress);
+    director.pushScene(popup);
+    finishThrough(1, 5);
+    popup.prime({});
+    const struct {
+        const char* goal;
+        Color color;
+    } cases[] = {
+        {"Complete level 1,2 & 3", Color::white},
+        {"Complete chapter I", Color::white},
+        {"Yellow chapter I", Settings::menu::greyedOutColorPremulti},
+        {"Yellow chapter III", Settings::menu::greyedOutColorPremulti},
+    };
+    for (const auto& [goal, color] : cases) {
+        SCOPED_TRACE(goal);
+        const std::vector<const vulo::TextBox*> boxes = boxesReading(app, goal);
+        ASSERT_EQ(boxes.size(), 1U);
+        EXPECT_EQ(boxes.front()->style().color, color);
+    }
 }
 
 }  // namespace

@@ -77,9 +77,6 @@ void SkipPopup::_buildEarnWindow() {
             .checked = items().createImage("earn-checked.png", EARN_MARK_SIZE, Color::green),
             .unchecked =
                 items().createImage("earn-unchecked.png", EARN_MARK_SIZE, menu::greyedOutColorPremulti)});
-        // One coat of the grey is too faint to read on the grey of the box.
-        earnWindow.add(items().createText(earn.text, EARN_FONT_SIZE, menu::greyedOutColorPremulti, line,
-                                          vulo::Align::Left));
         earnWindow.add(row.text);
         for (const vulo::PropRef& mark : {row.checked, row.unchecked}) {
             mark->setLoc(line.x2 - EARN_MARK_SIZE / 3, y);
