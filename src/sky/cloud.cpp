@@ -9,8 +9,6 @@ namespace {
 constexpr double CHANNEL_Z = -250;
 /// How far a cloud may lie off the middle of its channel.
 constexpr double SCATTER = 10;
-/// The stretch at each end of a channel over which clouds condense and dissolve.
-constexpr double THINNING_LENGTH = 80;
 /// At this distance a cloud costs its own area.
 constexpr double COST_DISTANCE = 120;
 
@@ -62,11 +60,6 @@ void Cloud::drift(double distance) {
 
 void Cloud::fade(double dt) {
     alpha = fadeOut ? alpha - fadeSpeed * dt : std::min(targetOpacity, alpha + fadeSpeed * dt);
-}
-
-double Cloud::shownOpacity() const {
-    const double toEnd = channel.halfLength - std::abs(localLoc.x);
-    return std::max(alpha, 0.0) * math::interpolationFactor(toEnd, 0, THINNING_LENGTH);
 }
 
 }  // namespace tovrick

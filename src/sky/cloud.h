@@ -35,9 +35,6 @@ struct Cloud {
 
     void drift(double distance);
     void fade(double dt);
-    /// Its alpha, thinning out toward the ends of the channel: a wide screen shows those, and a cloud must
-    /// not vanish from one frame to the next.
-    [[nodiscard]] double shownOpacity() const;
     /// It has left its channel, or faded away.
     [[nodiscard]] bool isDead() const { return localLoc.x > channel.halfLength || (fadeOut && alpha <= 0); }
 

@@ -134,7 +134,9 @@ void CloudSystem::_show(Cloud& cloud) {
         _layer->insertProp(cloud.prop);
     }
     cloud.prop->setLoc(_plane->modelToWorld(cloud.localLoc));
-    cloud.prop->setColor(Color::white.withAMultiplied(cloud.shownOpacity()));
+    // One that waits to fade in stays hidden until its alpha passes zero.
+    cloud.prop->setVisible(cloud.alpha > 0);
+    if (cloud.alpha > 0) cloud.prop->setColor(Color::white.withAMultiplied(cloud.alpha));
 }
 
 void CloudSystem::_releaseProp(Cloud& cloud) {

@@ -63,30 +63,66 @@ TEST_F(Clouds, ANewFieldFillsTheViewFarthestFirst) {
     EXPECT_THAT(inCell, testing::Each(testing::Each(testing::Ge(10))));
 }
 
-TEST_F(Clouds, TheFieldKeepsItsDensityAndNoCloudPopsInOrOut) {
+TEST_F(Clouds, TheFieldKeepsItsDensityAndEachCloudShowsWholeFromEndToEnd) {
     prewarm({.speed = 120});
-    std::map<vulo::PropRef, double> opacities;
+    // More than a cloud drifts in a frame at this speed. A prop that goes back is another cloud's.
+    constexpr double frameDrift = 2.5;
+    struct Place {
+        double x;
+        double halfLength;
+    };
+    std::map<vulo::PropRef, Place> before;
+    for (const Cloud& cloud : system.clouds()) {
+        before[cloud.prop] = {cloud.localLoc.x, cloud.channel.halfLength};
+    }
     double meanCount = 0;
     constexpr int frames = 3000;
     for (int frame = 0; frame < frames; ++frame) {
-        for (auto& [prop, opacity] : opacities) opacity = 0;
-        for (const vulo::PropRef& prop : layer->props()) opacities[prop] = prop->color().a;
+        SCOPED_TRACE(frame);
         system.update(1.0 / 60);
-        std::map<vulo::PropRef, double> changes = opacities;
-        for (const vulo::PropRef& prop : layer->props()) changes[prop] -= prop->color().a;
-        for (const auto& [prop, change] : changes) ASSERT_NEAR(change, 0, 0.05);
+        std::map<vulo::PropRef, Place> now;
+        for (const Cloud& cloud : system.clouds()) {
+            const double a = cloud.alpha;
+            ASSERT_EQ(a, cloud.targetOpacity);
+            ASSERT_TRUE(cloud.prop->isShown());
+            ASSERT_EQ(cloud.prop->color(), (Color{a, a, a, a}));
+            now[cloud.prop] = {cloud.localLoc.x, cloud.channel.halfLength};
+        }
+        for (const auto& [prop, place] : now) {
+            const auto last = before.find(prop);
+            if (last == before.end() || last->second.x > place.x) {
+                ASSERT_LE(place.x, -place.halfLength + frameDrift);
+            }
+        }
+        for (const auto& [prop, place] : before) {
+            const auto next = now.find(prop);
+            if (next == now.end() || next->second.x < place.x) {
+                ASSERT_GT(place.x, place.halfLength - frameDrift);
+            }
+        }
+        before = std::move(now);
         meanCount += double(system.clouds().size()) / frames;
     }
     // The channels are 5625 long together, with a cloud in every two spawn delays.
     EXPECT_NEAR(meanCount, 5625.0 / 300, 1.5);
 }
 
-TEST_F(Clouds, StoppedCloudsPileUpOnlyToTheBudget) {
+TEST_F(Clouds, StoppedCloudsPileUpOnlyToTheBudgetInSightAtTheStartsOfTheirChannels) {
+    const auto expectAllAtTheStarts = [&] {
+        ASSERT_FALSE(system.clouds().empty());
+        for (const Cloud& cloud : system.clouds()) {
+            EXPECT_EQ(cloud.localLoc.x, -cloud.channel.halfLength);
+            EXPECT_TRUE(cloud.prop->isShown());
+            const double a = cloud.targetOpacity;
+            EXPECT_EQ(cloud.prop->color(), (Color{a, a, a, a}));
+        }
+    };
     system.setSpeedMultiplier(0);
     prewarm({.speed = 300});
+    expectAllAtTheStarts();
     run(30);
     EXPECT_THAT(total(&Cloud::cost), testing::AllOf(testing::Gt(69000), testing::Le(70000)));
-    for (const Cloud& cloud : system.clouds()) EXPECT_EQ(cloud.localLoc.x, -cloud.channel.halfLength);
+    expectAllAtTheStarts();
 }
 
 TEST_F(Clouds, LowGraphicsFadesToAThinnerFieldAtOnce) {
@@ -99,8 +135,9 @@ TEST_F(Clouds, LowGraphicsFadesToAThinnerFieldAtOnce) {
 }
 
 TEST_F(Clouds, AFadedRecreateShowsTheNewFieldAsTheOldOneGoes) {
-    const auto oldOpacity = [](const Cloud& cloud) { return cloud.fadeOut ? cloud.prop->color().a : 0; };
-    const auto newOpacity = [](const Cloud& cloud) { return cloud.fadeOut ? 0 : cloud.prop->color().a; };
+    const auto shown = [](const Cloud& cloud) { return cloud.prop->isShown() ? cloud.prop->color().a : 0; };
+    const auto oldOpacity = [&](const Cloud& cloud) { return cloud.fadeOut ? shown(cloud) : 0; };
+    const auto newOpacity = [&](const Cloud& cloud) { return cloud.fadeOut ? 0 : shown(cloud); };
     prewarm({});
     const double before = total(newOpacity);
     system.recreateClouds(true);
@@ -108,6 +145,14 @@ TEST_F(Clouds, AFadedRecreateShowsTheNewFieldAsTheOldOneGoes) {
     run(0.2);
     EXPECT_NEAR(total(oldOpacity), before / 2, before / 8);
     EXPECT_EQ(total(newOpacity), 0);
+    run(0.4);
+    EXPECT_GT(total(newOpacity), 0);
+    for (const Cloud& cloud : system.clouds()) {
+        const double a = cloud.alpha;
+        if (a > 0) {
+            EXPECT_EQ(cloud.prop->color(), (Color{a, a, a, a}));
+        }
+    }
 
     // Clouds that have not shown yet go in the next frame.
     system.recreateClouds(true);
