@@ -59,8 +59,6 @@ vulo::Action RunnerProps::fade(double fromOpacity, double toOpacity, double sec,
 
 void RunnerProps::resetToRunnerState(const RunnerState& state) {
     _boneSystem.reset();
-    // The step sounds start afresh with every attempt, and the feet must fall in time with them.
-    _boneSystem.setAnimation(AnimationKey::Run, /*clearTime=*/true);
     if (state.motion == Motion::Standing) _boneSystem.setAnimation(AnimationKey::Stand, /*clearTime=*/true);
     update(0, state);
 }

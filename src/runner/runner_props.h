@@ -23,6 +23,8 @@ public:
     vulo::Action fade(double fromOpacity, double toOpacity, double sec,
                       vulo::Ease easeType = vulo::Ease::Linear);
 
+    /// Restarts the animation that is playing, and "stand" for a state that stands. The other animations
+    /// go on from where they were left when they are next taken up.
     void resetToRunnerState(const RunnerState& state);
     void update(double dt, const RunnerState& state, const RunnerEvent& event = {});
 

@@ -52,15 +52,27 @@ TEST_F(Figure, TheMotionChoosesTheAnimation) {
     }
 }
 
-TEST_F(Figure, EveryAttemptStartsOnTheFirstFootfall) {
+TEST_F(Figure, AResetRestartsThePlayingAnimationAndStandAndClearsTheMirror) {
+    // 0.7 s into "run" (at 7 units a second), then into a jump.
     figure.update(1, {});
     figure.update(0.1, {.feetSpeed = 7, .motion = Motion::Running});
     figure.update(0.1, {.motion = Motion::Jumping}, {.jump = true});
     figure.resetToRunnerState({});
     EXPECT_EQ(skeleton.animationKey(), AnimationKey::Stand);
     EXPECT_EQ(skeleton.animation().time(), 0);
-    figure.update(0, {.motion = Motion::Running});
+    figure.update(0, {.motion = Motion::Jumping});
     EXPECT_EQ(skeleton.animation().time(), 0);
+    figure.update(0, {.motion = Motion::Running});
+    EXPECT_NEAR(skeleton.animation().time(), 0.7, 1e-9);
+
+    // A replay may start in a run, or in the air after a mirrored slide.
+    figure.resetToRunnerState({.feetSpeed = 7, .motion = Motion::Running});
+    EXPECT_EQ(skeleton.animationKey(), AnimationKey::Run);
+    EXPECT_EQ(skeleton.animation().time(), 0);
+    figure.update(0, {.dir = Direction::NW, .motion = Motion::Sliding});
+    ASSERT_TRUE(skeleton.isMirrored());
+    figure.resetToRunnerState({.motion = Motion::Jumping});
+    EXPECT_FALSE(skeleton.isMirrored());
 }
 
 TEST_F(Figure, JumpsStartAfreshAndHalfOfThemAreMirroredUntilTheLanding) {
