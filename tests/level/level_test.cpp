@@ -141,6 +141,18 @@ TEST_F(LevelOnScreen, AFadeLeavesNothingAndNeverShowsTheHull) {
     EXPECT_EQ(seenAt(roadTop), solid);
 }
 
+TEST_F(LevelOnScreen, ALaterFadeEndsTheOneStillRunning) {
+    load();
+    draw();
+    const V3 roadTop{1, 0, 0.15};
+    const Color solid = seenAt(roadTop);
+    level->fade(1, 0, 5);
+    level->fade(0, 1, 0.1);
+    app.wait(2.5);
+    draw();
+    EXPECT_EQ(seenAt(roadTop), solid) << "the slow fade-out no longer dims the level";
+}
+
 TEST_F(LevelOnScreen, TheFlagWavesAndTakesTheColourOfTheFinish) {
     // The middle of the white square at the top of the pole.
     const V3 square = FLAG + V3{-0.04, 0.06, 1.3};
