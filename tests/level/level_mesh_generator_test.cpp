@@ -98,6 +98,28 @@ TEST(LevelMeshGenerator, ACubesTopHasItsColourWhereTwoOthersMeet) {
     }
 }
 
+TEST(LevelMeshGenerator, WaysThatDoubleBackLeaveNoSpeckForThePhysics) {
+    // Where ways fold over each other, the outline of their union holds rings a hair wide, which
+    // clean away to two points or to none.
+    const LevelSketch sketches[] = {
+        LevelSketch()
+            .ways(ROAD, {{-2.2, -0.3}, {3.6, -1.55}, {1.9, -1.6}}, 2)
+            .ways(ROAD, {{1.9, -1.6}, {-0.2, -1.6}}),
+        LevelSketch()
+            .ways(ROAD, {{-0.85, -0.25}, {-1.15, -0.2}})
+            .ways(ROAD, {{-1.15, -0.2}, {-0.2, 0.325}}, 2)
+            .ways(ROAD, {{-0.2, 0.325}, {-0.5, 0.15}}, 3)
+            .ways(ROAD, {{-0.5, 0.15}, {-2, 0.1}}),
+    };
+    for (const LevelSketch& sketch : sketches) {
+        LevelIndex index = indexOf(sketch);
+        Physics physics;
+        LevelMeshGenerator::generateMesh(index, &physics);
+        ASSERT_FALSE(physics.segmentHolder().chains().empty());
+        for (const Chain& chain : physics.segmentHolder().chains()) EXPECT_GE(chain.points.size(), 3U);
+    }
+}
+
 TEST(LevelMeshGenerator, RefusesColoursOutsideThePalette) {
     const auto mesh = [](int wayColor, int cubeColor) {
         LevelIndex index =
