@@ -75,6 +75,16 @@ TEST_F(DirectorTest, AnAnimatedReplacementKeepsTheOldTopUntilItsEnd) {
     EXPECT_THAT(director.sceneStack(), ElementsAre(&game));
 }
 
+TEST_F(DirectorTest, AnAnimatedReplacementDuringATransitionLeavesTheStackAlone) {
+    stack({&menu, &overlay});
+    director.pushSceneAnimated(popup, brief);
+    taken();
+    EXPECT_FALSE(director.replaceAllAnimated(game, brief));
+    app.wait(0.2);
+    EXPECT_THAT(taken(), IsEmpty());
+    EXPECT_THAT(director.sceneStack(), ElementsAre(&menu, &overlay, &popup));
+}
+
 TEST_F(DirectorTest, ScenesArePoppedTogetherAndOnlyOnce) {
     stack({&menu, &overlay, &popup});
     director.popUntilAnimated([&](const Scene& scene) { return &scene == &menu; }, brief);
@@ -88,6 +98,18 @@ TEST_F(DirectorTest, ScenesArePoppedTogetherAndOnlyOnce) {
     director.replaceAll(popup);
     EXPECT_FALSE(director.popSceneAnimated(popup, brief)) << "nothing below it";
     EXPECT_FALSE(director.isTransitioning());
+}
+
+TEST_F(DirectorTest, AChangeOfScenesLastsUntilItsLongestTransitionEnds) {
+    stack({&menu, &overlay, &popup});
+    director.popSceneAnimated(popup, brief);
+    director.popSceneAnimated(overlay, lasting(app.framework, 0.3));
+    app.wait(0.15);
+    EXPECT_TRUE(director.isTransitioning());
+    EXPECT_FALSE(director.pushSceneAnimated(game, brief)) << "the overlay is still on its way out";
+    app.wait(0.2);
+    EXPECT_FALSE(director.isTransitioning());
+    EXPECT_THAT(director.sceneStack(), ElementsAre(&menu));
 }
 
 TEST_F(DirectorTest, AnImmediateReplacementCutsTransitionsAndFadesShort) {
