@@ -109,5 +109,33 @@ TEST_F(CrashReportTest, UrlParametersArriveAsTheyWereGiven) {
     EXPECT_EQ(result.error.value().body, "gone");
 }
 
+TEST_F(CrashReportTest, AReportThatCannotBeMadeLeavesTheWayFreeForTheNext) {
+    TestApp app(reporting());
+    bool attachable = false;
+    app.framework.errors.setAttachmentCallback([&](Attachments& /*files*/) {
+        if (!attachable) throw Error("no replay to attach");
+    });
+    failInACallback(app, "it broke");
+    app.engine.finishPendingWork();
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    attachable = true;
+    failInACallback(app, "and again");
+    app.engine.finishPendingWork();
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_THAT(server.requests()[0].parts["log"].content, HasSubstr("\n\nand again\n"));
+}
+
+TEST_F(CrashReportTest, ParametersJoinAQueryThatTheUrlAlreadyHolds) {
+    TestApp app(reporting());
+    server.answerWith(200, "");
+    const http::Result result =
+        http::request(app.engine.http(), server.url("/find?page=2"), {.params = {{"size", "10"}}});
+
+    EXPECT_EQ(result.code, 200);
+    const std::map<std::string, std::string> expected = {{"page", "2"}, {"size", "10"}};
+    EXPECT_EQ(server.requests().at(0).params, expected);
+}
+
 }  // namespace
 }  // namespace tovrick::test
