@@ -197,6 +197,26 @@ TEST_F(PlayTest, AFinishWhileTheButtonsFadeInSurvivesAHitch) {
     app->reach(State::FinishedPlaying, 2);
 }
 
+TEST_F(PlayTest, ADeathWhileTheButtonsFadeInIsNotLost) {
+    startInNextLevel(3);
+    fall();
+    app->settle();
+    // The panel shows the time of the fall; the runner has fallen on since.
+    const auto panel = texts();
+    const auto shown = std::ranges::find_if(panel, [](const std::string& text) { return text[2] == ':'; });
+    const double fellAt = 60 * std::stod(shown->substr(0, 2)) + std::stod(shown->substr(3));
+    choose("Try Again", State::TouchToStart);
+    startRun();
+    ASSERT_TRUE(app->waitUntil([&] { return runTime() > fellAt - 0.06; }));
+    app->pressKey(Key::Esc);
+    app->reach(State::PlayingPaused);
+    tapText(*app, "Continue");
+    ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::Playing; }));
+
+    app->setKey(Key::P, true);
+    app->reach(State::DeadPlaying, 1);
+}
+
 TEST_F(PlayTest, TheThawOfOnePauseDoesNotRunIntoTheNext) {
     startInNextLevel();
     startRun();
