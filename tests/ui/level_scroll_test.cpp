@@ -94,14 +94,15 @@ TEST(LevelScroll, OnlyTheLastPlacesOfADragGiveItsSpeed) {
     EXPECT_EQ(scroller.restIndex, 1);
 }
 
-TEST(LevelScroll, APressAfterALostReleaseStartsAfreshButASecondFingerDoesNot) {
-    for (const auto& [finger, offset] : {std::pair{0, 3.3}, {1, 3.6}}) {
+TEST(LevelScroll, APressDuringADragStartsNothingNewWhicheverFingerItIs) {
+    for (const int finger : {0, 1}) {
+        SCOPED_TRACE(finger);
         Scroller scroller(3);
         scroller.touch(Down, 0);
         scroller.touch(Move, 0.2);
         scroller.touch(Down, 0.5, finger);
         scroller.touch(Move, 0.6, finger);
-        EXPECT_NEAR(scroller.offset, offset, 1e-9);
+        EXPECT_NEAR(scroller.offset, 3.6, 1e-9);
     }
 }
 

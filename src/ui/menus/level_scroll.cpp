@@ -50,10 +50,11 @@ void LevelScroll::update(double now, int pageCount) {
 void LevelScroll::touch(const InputEvent& event, double touchOffset, double now, int pageCount) {
     if (event.cancelled) return abandonDrag(now, pageCount);
 
-    // A finger that goes down a second time has been lifted unseen.
-    if (!_drag || (event.eventType == Type::Down && event.idx == _drag->finger)) {
+    // Every finger feeds the one drag, and the release of any of them ends it.
+    if (!_drag) {
         cancelAnimation();
-        _drag = {.finger = event.idx, .startTouchOffset = touchOffset, .startOffset = _callbacks.getOffset()};
+        _drag = {.startTouchOffset = touchOffset, .startOffset = _callbacks.getOffset()};
+        _history.clear();
         _remember({touchOffset, now});
     } else if (event.eventType == Type::Move) {
         _remember({touchOffset, now});
@@ -75,8 +76,6 @@ void LevelScroll::abandonDrag(double now, int pageCount) {
 }
 
 void LevelScroll::cancelAnimation() {
-    _drag.reset();
-    _history.clear();
     _animation.reset();
 }
 

@@ -27,7 +27,7 @@ public:
     void arrowScroll(int step, double now);
     /// Ends a drag whose release will never come. The pages slide to the nearest one.
     void abandonDrag(double now, int pageCount);
-    /// Leaves the pages where they are. A drag is forgotten too.
+    /// Leaves the pages where they are. A drag goes on.
     void cancelAnimation();
 
 private:
@@ -36,7 +36,6 @@ private:
         double time;
     };
     struct Drag {
-        std::optional<int> finger;
         double startTouchOffset;
         double startOffset;
     };
