@@ -150,6 +150,18 @@ TEST_F(ScrollMenu, GlidingPagesAllocateNothing) {
     }
 }
 
+TEST_F(ScrollMenuByMouse, TheLeavingMenuFollowsADragDuringTheTransition) {
+    director.replaceAllAnimated(other, MenuCommon::getFadeTransition(framework));
+    pointAt({60, 0});
+    app.setLeftButton(true);
+    // The press itself is dropped, so the first move is where the drag starts.
+    pointAt({50, 0});
+    pointAt({50 - 0.3 * width, 0});
+    EXPECT_TRUE(director.isTransitioning());
+    EXPECT_NEAR(placeOfText(app, "1  Level 1.1").x, -0.3 * width, 0.01);
+    app.setLeftButton(false);
+}
+
 TEST_F(ScrollMenuByMouse, ADragWhoseReleaseWentToAPanelEndsWhenThePanelCloses) {
     SettingsSlidein panel(framework, items, {});
     pointAt({60, 0});

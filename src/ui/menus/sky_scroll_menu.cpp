@@ -96,8 +96,7 @@ void SkyScrollMenu::handleTouchOrMouseLeft(InputEvent& event) {
 }
 
 void SkyScrollMenu::handleMouseMove(InputEvent& event) {
-    // Moves go on during a transition, but their release would not.
-    if (event.leftDown && !_context.framework.director.isTransitioning()) _feedScroll(event);
+    if (event.leftDown) _feedScroll(event);
 }
 
 void SkyScrollMenu::_feedScroll(const InputEvent& event) {
