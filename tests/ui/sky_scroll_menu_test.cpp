@@ -104,6 +104,12 @@ TEST_F(ScrollMenu, TheSkyBlendsInTheMiddleBetweenTwoPages) {
 
 TEST_F(ScrollMenu, LeavingInMidScrollSettlesOnTheNearestPageAndLeavesTheSkyToTheNextScreen) {
     app.tap(rightArrow);
+    app.wait(0.1);
+    director.replaceAll(other);
+    show(menu);
+    expectAtRestOn(1);
+
+    app.tap(rightArrow);
     app.wait(0.2);
     director.replaceAllAnimated(other,
                                 MenuCommon::getFadeWithSkyTransition(framework, sky, {.lightAngle = 80}));
@@ -115,6 +121,15 @@ TEST_F(ScrollMenu, LeavingInMidScrollSettlesOnTheNearestPageAndLeavesTheSkyToThe
     app.tap(rightArrow);
     app.wait(1.1);
     expectAtRestOn(3);
+}
+
+TEST_F(ScrollMenu, TurningToAPageLeavesARunningStepToFinish) {
+    app.tap(rightArrow);
+    app.frames(3);
+    menu.setScrollIndex(4);
+    EXPECT_EQ(menu.getScrollIndex(), 4);
+    app.wait(1.1);
+    expectAtRestOn(2);
 }
 
 TEST_F(ScrollMenu, AReleaseLostInATransitionDoesNotMakeTheNextDragJump) {

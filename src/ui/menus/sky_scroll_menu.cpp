@@ -77,13 +77,17 @@ void SkyScrollMenu::update(double dt) {
     _updateArrows();
 }
 
-// A panel that came up in mid-drag has had the release.
+// Releases are dropped during transitions, and go to a panel once it is up: a drag that is still
+// followed here has lost its release, and would otherwise make the next one jump.
 void SkyScrollMenu::onFocus() {
     _tap.reset();
     _scroll.abandonDrag(_now(), _itemCount);
 }
 
+// The pages stop where they are, and are put on the nearest page: the menu would otherwise come back
+// between two pages, with no arrows and the sky of one of them.
 void SkyScrollMenu::onUnfocus() {
+    _scroll.cancelAnimation();
     _restOn(int(math::round(_offset)) + 1);
 }
 
@@ -113,9 +117,8 @@ void SkyScrollMenu::_offerClick(InputEvent& event, Tap tap) {
     if (tap.scrollingSpeedOnDown < CLICK_SPEED_LIMIT) input.invokePropClickLayer(_scrollingLayer, event);
 }
 
+// The shell turns to the next level's page after a skip, and that page may be hidden.
 void SkyScrollMenu::_restOn(int index) {
-    _scroll.cancelAnimation();
-    _tap.reset();
     _lastScrollIndex = std::clamp(index, 1, _itemCount);
     _lastOffset = _lastScrollIndex - 1;
     _scrollingSpeed = 0;

@@ -16,7 +16,8 @@ public:
     /// Of the page that it last came to rest on.
     [[nodiscard]] SkySettings getSkySettings() const { return getSkySettingsForIndex(_lastScrollIndex); }
     [[nodiscard]] int getScrollIndex() const { return _lastScrollIndex; }
-    /// Jumps to a page, or to the nearest that there is. The sky is left alone.
+    /// Jumps to a page, or to the nearest that there is. The sky is left alone, and so is a running
+    /// animation, which still comes to rest on its own page.
     virtual void setScrollIndex(int index) { _restOn(index); }
 
     void update(double dt) override;
