@@ -17,7 +17,7 @@ private:
     InputMgr& _input;
 };
 
-// The text and the icon are 40 by 10 together. The taps land above them.
+// The text's box runs from -15 to 15 and the icon from 15 to 25, both 10 high. The taps land above them.
 TEST(TextWithIcon, TakesTapsAllOverItsClickArea) {
     const struct {
         std::optional<V2> size;
@@ -26,10 +26,10 @@ TEST(TextWithIcon, TakesTapsAllOverItsClickArea) {
         double left;
         double right;
     } cases[] = {
-        {.left = -22, .right = 22},
-        {.size = V2{60, 24}, .left = -30, .right = 30},
-        {.size = V2{60, 24}, .offset = V2{}, .left = -35, .right = 25},
-        {.size = V2{60, 24}, .pivot = {-0.1, 0}, .left = -24, .right = 36},
+        {.left = -17, .right = 27},
+        {.size = V2{60, 24}, .left = -25, .right = 35},
+        {.size = V2{60, 24}, .offset = V2{}, .left = -30, .right = 30},
+        {.size = V2{60, 24}, .pivot = {-0.1, 0}, .left = -19, .right = 41},
     };
     UiRig rig;
     for (const auto& [size, offset, pivot, left, right] : cases) {
@@ -50,6 +50,29 @@ TEST(TextWithIcon, TakesTapsAllOverItsClickArea) {
         }
         rig.director.popScene(stage);
     }
+}
+
+TEST(TextWithIcon, StandsAndShrinksAboutTheMiddleOfItsText) {
+    UiRig rig;
+    const UiItem button =
+        rig.items.createTextWithIcon("Go", Icon::PlayArrow, {.textWidth = 30, .fontSize = 9, .iconSize = 10});
+    button.setLoc(20, -10);
+    Stage stage(rig.framework, button);
+    rig.director.pushScene(stage);
+    const auto width = [&] { return findTexts(rig.app).at(0).bounds.width(); };
+    const V2 middle = placeOfText(rig.app, "Go");
+    EXPECT_THAT(middle, Near(V2{20, -10}, 0.3));
+    const double rest = width();
+
+    // On the icon, which is pulled towards the text.
+    rig.app.movePointer({35, -10});
+    rig.app.setLeftButton(true);
+    rig.app.frames();
+    EXPECT_THAT(placeOfText(rig.app, "Go"), Near(middle, 1e-3));
+    EXPECT_NEAR(width(), 0.98 * rest, 1e-3);
+    rig.app.setLeftButton(false);
+    rig.app.frames();
+    EXPECT_NEAR(width(), rest, 1e-3);
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ public:
     /// In its place on the title screen.
     [[nodiscard]] UiItem createLogo();
 
-    /// Its location is the middle of the text and the icon together.
+    /// Its location is the middle of its text, and a press shrinks it about there. The icon stands
+    /// against the right end of the text's box.
     [[nodiscard]] UiItem createTextWithIcon(std::string_view text, Icon icon,
                                             const TextWithIconOptions& options);
     [[nodiscard]] UiItem createMenuText(double baseWidth, std::string_view text);

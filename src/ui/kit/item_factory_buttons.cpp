@@ -38,7 +38,6 @@ UiItem ItemFactory::createTextWithIcon(std::string_view text, Icon icon, const T
     area->setPiv(options.clickPivot.addDim(Axis::Z, 0));
 
     UiItem button = createGroup();
-    button.node()->setPiv(middle.addDim(Axis::Z, 0));
     button.add(label);
     button.add(image);
     button.add(area);

@@ -13,6 +13,7 @@ constexpr double HEADING_Y = 22.5;
 constexpr double SUBTITLE_Y = 8.5;
 constexpr double SUMMARY_Y = -18;
 constexpr double PLAY_Y = -37;
+constexpr double PLAY_ICON_SIZE = 13;
 
 Stripe createSubtitle(ItemFactory& items, const Chapter& chapter) {
     Stripe stripe =
@@ -40,9 +41,10 @@ ChapterMenu::Page ChapterMenu::_buildPage(const Chapter& chapter) {
     page.locked.setLoc(0, SUMMARY_Y);
     page.ttAndStatusBar.setLoc(0, SUMMARY_Y);
 
-    const UiItem play =
-        items.createTextWithIcon("Play", Icon::PlayArrow, {.textWidth = 20, .fontSize = 11, .iconSize = 13});
-    play.setLoc(0, PLAY_Y);
+    const UiItem play = items.createTextWithIcon(
+        "Play", Icon::PlayArrow, {.textWidth = 20, .fontSize = 11, .iconSize = PLAY_ICON_SIZE});
+    // Its text and icon together are centred.
+    play.setLoc(-PLAY_ICON_SIZE / 2, PLAY_Y);
     page.unlocked.add(items.createInvisibleRect(90, 60));
     page.unlocked.add(play);
     page.unlocked.setClick([this, index = chapter.index] { _callbacks.goToChapter(index); });

@@ -15,14 +15,17 @@ namespace {
 constexpr double HEADING_Y = 20;
 constexpr double SUMMARY_Y = -10;
 constexpr double BUTTONS_Y = -34;
-/// Where "Replay Best" or "Skip Level" stands, and "Play" beside it.
+/// Where "Replay Best" or "Skip Level" stands, and "Play" beside it: the middle of text and icon together.
 constexpr double SECOND_BUTTON_X = -21;
 constexpr double PLAY_BESIDE_X = 31;
+constexpr double SECOND_ICON_SIZE = 11;
+constexpr double PLAY_ICON_SIZE = 13;
 
 UiItem createSecondButton(ItemFactory& items, std::string_view text, Icon icon, double textWidth) {
     UiItem button = items.createTextWithIcon(
-        text, icon, {.textWidth = textWidth, .fontSize = 9, .iconSize = 11, .clickSize = V2{60, 24}});
-    button.setLoc(SECOND_BUTTON_X, BUTTONS_Y);
+        text, icon,
+        {.textWidth = textWidth, .fontSize = 9, .iconSize = SECOND_ICON_SIZE, .clickSize = V2{60, 24}});
+    button.setLoc(SECOND_BUTTON_X - SECOND_ICON_SIZE / 2, BUTTONS_Y);
     return button;
 }
 
@@ -46,7 +49,7 @@ LevelMenu::Page LevelMenu::_buildPage(const LevelInfo& level) {
               .ttAndStatusBar = LevelSummary(items),
               .playButton = items.createTextWithIcon(
                   "Play", Icon::PlayArrow,
-                  {.textWidth = 20, .fontSize = 11, .iconSize = 13, .clickSize = V2{35, 24}}),
+                  {.textWidth = 20, .fontSize = 11, .iconSize = PLAY_ICON_SIZE, .clickSize = V2{35, 24}}),
               .replayButton = createSecondButton(items, "Replay Best", Icon::Tutorial, 45),
               .skipButton = createSecondButton(items, "Skip Level", Icon::Skip, 40)};
     page.heading.setLoc(0, HEADING_Y);
@@ -115,7 +118,7 @@ void LevelMenu::_refresh(const Page& page) const {
         !finished && !locked && !progress.isSkipped(level) && progress.levelEligibleForSkip(level);
     page.replayButton.setVisible(offersReplay);
     page.skipButton.setVisible(offersSkip);
-    page.playButton.setLoc(offersReplay || offersSkip ? PLAY_BESIDE_X : 0, BUTTONS_Y);
+    page.playButton.setLoc((offersReplay || offersSkip ? PLAY_BESIDE_X : 0) - PLAY_ICON_SIZE / 2, BUTTONS_Y);
 }
 
 void LevelMenu::handleBackButtonPressed(InputEvent& /*event*/) {

@@ -12,6 +12,7 @@ namespace tovrick {
 namespace {
 
 constexpr int DEAF_FRAMES = 5;
+constexpr double ICON_SIZE = 13;
 
 }  // namespace
 
@@ -20,8 +21,12 @@ LoadingMenu::LoadingMenu(Framework& framework, ItemFactory& items, Sky& sky)
     const auto drawCounter = framework.engine.make<vulo::Prop>();
     drawCounter->onDraw = [this] { ++_drawCount; };
 
-    UiItem screen = items.createTextWithIcon("Loading...", Icon::PlayArrow,
-                                             {.textWidth = 45, .fontSize = 11, .iconSize = 13});
+    const UiItem loading = items.createTextWithIcon("Loading...", Icon::PlayArrow,
+                                                    {.textWidth = 45, .fontSize = 11, .iconSize = ICON_SIZE});
+    // Its text and icon together are centred.
+    loading.setLoc(-ICON_SIZE / 2, 0);
+    UiItem screen = items.createGroup();
+    screen.add(loading);
     screen.add(drawCounter);
     screen.insertProps(*addFadeLayer(framework.window.create2dLayer("loading-menu-ui")));
 }

@@ -17,6 +17,8 @@ constexpr double BUTTONS_Y = 1;
 /// Of "Browse"; "Continue" mirrors it.
 constexpr double PAIR_X = 31;
 constexpr double NOTE_Y = -9.5;
+constexpr double START_ICON_SIZE = 17;
+constexpr double PAIR_ICON_SIZE = 13;
 constexpr double SUMMARY_Y = -37;
 
 TextItem createNote(const ItemFactory& items) {
@@ -30,25 +32,30 @@ TextItem createNote(const ItemFactory& items) {
 MainMenu::MainMenu(MenuContext context, const Callbacks& callbacks)
     : Scene({.fullscreen = true}),
       _context(std::move(context)),
-      _start(_context.items.createTextWithIcon("Start", Icon::PlayArrow,
-                                               {.textWidth = 30, .fontSize = 15, .iconSize = 17})),
+      _start(_context.items.createTextWithIcon(
+          "Start", Icon::PlayArrow, {.textWidth = 30, .fontSize = 15, .iconSize = START_ICON_SIZE})),
       _continue(_context.items.createGroup({-PAIR_X, BUTTONS_Y})),
       _continueText(createNote(_context.items)),
       _browse(_context.items.createGroup({PAIR_X, BUTTONS_Y})),
       _ttAndStatusBar(_context.items) {
     ItemFactory& items = _context.items;
-    _start.setLoc(0, BUTTONS_Y - 3);
+    // Each button's text and icon together are centred on its place, and the notes under them too.
+    _start.setLoc(-START_ICON_SIZE / 2, BUTTONS_Y - 3);
     _start.setClick(callbacks.goToChapterMenu);
 
-    _continue.add(items.createTextWithIcon("Continue", Icon::PlayArrow,
-                                           {.textWidth = 39, .fontSize = 11, .iconSize = 13}));
+    const UiItem continueButton = items.createTextWithIcon(
+        "Continue", Icon::PlayArrow, {.textWidth = 39, .fontSize = 11, .iconSize = PAIR_ICON_SIZE});
+    continueButton.setLoc(-PAIR_ICON_SIZE / 2, 0);
+    _continue.add(continueButton);
     _continue.setClick(callbacks.goToContinueLevel);
     _continue.add(_continueText);
 
     const TextItem allLevels = createNote(items);
     allLevels.setString("All levels");
-    _browse.add(
-        items.createTextWithIcon("Browse", Icon::Browse, {.textWidth = 33, .fontSize = 11, .iconSize = 13}));
+    const UiItem browseButton = items.createTextWithIcon(
+        "Browse", Icon::Browse, {.textWidth = 33, .fontSize = 11, .iconSize = PAIR_ICON_SIZE});
+    browseButton.setLoc(-PAIR_ICON_SIZE / 2, 0);
+    _browse.add(browseButton);
     _browse.setClick(callbacks.goToChapterMenu);
     _browse.add(allLevels);
 

@@ -10,8 +10,10 @@ namespace {
 
 constexpr double LARGE_START_Y = -34;
 constexpr double BOTTOM_ROW_Y = -39;
-/// From the sides of the screen to the middle of the two buttons in the bottom row.
+/// From the sides of the screen to the middle of the texts and icons of the two buttons in the bottom row.
 constexpr double BOTTOM_ROW_INSET = 32;
+constexpr double LARGE_ICON_SIZE = 15;
+constexpr double SMALL_ICON_SIZE = 11;
 
 }  // namespace
 
@@ -21,19 +23,21 @@ TouchToStartMenu::TouchToStartMenu(Framework& framework, ItemFactory& items)
       _levelStripe(items.createTopStripe(60, Settings::menu::backgroundColorTransparent, Color::black)),
       _explanation(items.createInfoModal()),
       _largeStart(items.createTextWithIcon("Start Run", Icon::PlayArrow,
-                                           {.textWidth = 49, .fontSize = 13, .iconSize = 15})),
+                                           {.textWidth = 49, .fontSize = 13, .iconSize = LARGE_ICON_SIZE})),
       _smallStart(items.createTextWithIcon(
           "Start Run", Icon::PlayArrow,
-          {.textWidth = 36, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{50, 24}})),
+          {.textWidth = 36, .fontSize = 9.5, .iconSize = SMALL_ICON_SIZE, .clickSize = V2{50, 24}})),
       _showHelp(items.createTextWithIcon(
           "Show Help", Icon::Tutorial,
-          {.textWidth = 42.5, .fontSize = 9.5, .iconSize = 11, .clickSize = V2{80, 34}})),
+          {.textWidth = 42.5, .fontSize = 9.5, .iconSize = SMALL_ICON_SIZE, .clickSize = V2{80, 34}})),
       _buzzer(items.createGroup()),
       _buzzingCurve(MenuCommon::createBuzzingCurve()) {
     const double cornerX = framework.window.getRefWidth() / 2 - BOTTOM_ROW_INSET;
-    _largeStart.setLoc(0, LARGE_START_Y);
-    _smallStart.setLoc(cornerX, BOTTOM_ROW_Y);
-    _buzzer.setLoc(-cornerX, BOTTOM_ROW_Y);
+    // Each button's text and icon together are centred on its place. "Show Help" buzzes about its origin,
+    // where its text is centred.
+    _largeStart.setLoc(-LARGE_ICON_SIZE / 2, LARGE_START_Y);
+    _smallStart.setLoc(cornerX - SMALL_ICON_SIZE / 2, BOTTOM_ROW_Y);
+    _buzzer.setLoc(-cornerX - SMALL_ICON_SIZE / 2, BOTTOM_ROW_Y);
     _buzzer.add(_showHelp);
 
     vulo::Layer& layer = *addFadeLayer(framework.window.create2dLayer("touch-to-start-ui"));
