@@ -75,5 +75,35 @@ TEST(TextWithIcon, StandsAndShrinksAboutTheMiddleOfItsText) {
     EXPECT_NEAR(width(), rest, 1e-3);
 }
 
+// Each text is wider than its box, and is still drawn at its font size. A heading's box is as wide as the
+// screen.
+TEST(Texts, KeepTheirSizeHoweverLongTheyAre) {
+    UiRig rig;
+    const double screenWidth = rig.framework.window.getRefWidth();
+    const std::string text = "Much, much too long for its box";
+    const struct {
+        std::string_view builder;
+        TextItem item;
+        double boxWidth;
+        double fontSize;
+    } cases[] = {
+        {"heading", rig.items.createHeading(15, 25), screenWidth, 15},
+        {"outlined text", rig.items.createOutlinedText({20, 10}, 9), 20, 9},
+        {"stripe", rig.items.createStripe({.width = 30, .height = 8, .fontSize = 6}), 30, 6},
+        {"slide-in heading", rig.items.createSlideinHeading(30), 30, 9},
+    };
+    for (const auto& [builder, item, boxWidth, fontSize] : cases) {
+        SCOPED_TRACE(builder);
+        item.setString(text);
+        Stage stage(rig.framework, item);
+        rig.director.pushScene(stage);
+        rig.app.frames();
+        const Rect shown = findTexts(rig.app).at(0).bounds;
+        EXPECT_NEAR(shown.height(), fontSize, 0.01 * fontSize);
+        EXPECT_GT(shown.width(), boxWidth);
+        rig.director.popScene(stage);
+    }
+}
+
 }  // namespace
 }  // namespace tovrick::test

@@ -143,7 +143,7 @@ private:
     [[nodiscard]] vulo::PropRef _createStripeEnd(Side side, double height, const Color& color);
     [[nodiscard]] vulo::PropRef _createClickArea(V2 size);
     [[nodiscard]] UiItem _createCornerButton(std::string_view frameName, Side side);
-    [[nodiscard]] TextItem _createTextItem(double maxWidth) const;
+    [[nodiscard]] TextItem _createTextItem() const;
     /// One layer of a text that stays on one line. An outline is moved right by `shift`.
     [[nodiscard]] vulo::TextBoxRef _createTextLayer(Typeface typeface, double fontSize, const Color& color,
                                                     V2 size, double shift = 0) const;

@@ -11,8 +11,6 @@ namespace menu = Settings::menu;
 
 /// The share of an end cap that is cut off where it meets the rectangle.
 constexpr double CAP_SEAM = 0.04;
-/// What a text leaves free at the two ends of its band together, as a share of the band's height.
-constexpr double TEXT_MARGIN = 0.7;
 
 constexpr double TOP_STRIPE_HEIGHT = 17.5;
 /// The middle of the half that is on the screen.
@@ -32,7 +30,7 @@ Stripe ItemFactory::createStripe(const StripeOptions& options) {
     const V2 size{options.width, options.height};
     const double rectWidth = options.flat ? size.x : size.x - 2 * size.y;
 
-    Stripe stripe(createNode(), createNode(), size.x - TEXT_MARGIN * size.y);
+    Stripe stripe(createNode(), createNode());
     if (!options.flat) {
         for (const Side side : {Side::Right, Side::Left}) {
             const vulo::PropRef cap = _createStripeEnd(side, size.y, options.color);
@@ -72,7 +70,7 @@ TextItem ItemFactory::createSlideinHeading(double width) {
     constexpr double BAND_HEIGHT = HEIGHT - 2 * BORDER;
     constexpr double FONT_SIZE = 9;
 
-    TextItem heading = _createTextItem(width - TEXT_MARGIN * HEIGHT);
+    TextItem heading = _createTextItem();
     heading.setLoc(0, -8.75);
     const auto addCap = [&](double height, const Color& color) {
         vulo::PropRef cap = _createStripeEnd(Side::Left, height, color);

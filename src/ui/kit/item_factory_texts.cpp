@@ -14,9 +14,6 @@ constexpr double OUTLINE_SHIFT = 0.05;
 constexpr double HEADING_OUTER_SHIFT = 1.0 / 15;
 constexpr double HEADING_INNER_SHIFT = 0.7 / 15;
 
-/// What a heading leaves free at each side, for the scroll arrows.
-constexpr double HEADING_MARGIN = 12;
-
 const char* fileOf(Typeface typeface) {
     switch (typeface) {
         case Typeface::Regular: return "regular/base.fnt";
@@ -49,8 +46,8 @@ vulo::TextBoxRef ItemFactory::createText(std::string_view text, double size, con
     return box;
 }
 
-TextItem ItemFactory::_createTextItem(double maxWidth) const {
-    return {createNode(), createNode(), maxWidth};
+TextItem ItemFactory::_createTextItem() const {
+    return {createNode(), createNode()};
 }
 
 vulo::TextBoxRef ItemFactory::_createTextLayer(Typeface typeface, double fontSize, const Color& color,
@@ -66,7 +63,7 @@ vulo::TextBoxRef ItemFactory::_createOutlineLayer(double fontSize, const Color& 
 
 TextItem ItemFactory::createHeading(double fontSize, double height) const {
     const V2 size{_window.getRefWidth(), height};
-    TextItem heading = _createTextItem(size.x - 2 * HEADING_MARGIN);
+    TextItem heading = _createTextItem();
     heading.addTextLayer(_createTextLayer(Typeface::ItalicWideOutline, fontSize, menu::backgroundColor, size,
                                           HEADING_OUTER_SHIFT * fontSize));
     heading.addTextLayer(_createTextLayer(Typeface::ItalicOutline, fontSize, Color::white, size,
@@ -76,7 +73,7 @@ TextItem ItemFactory::createHeading(double fontSize, double height) const {
 }
 
 TextItem ItemFactory::createOutlinedText(V2 size, double fontSize, OutlinedTextColors colors) const {
-    TextItem item = _createTextItem(size.x);
+    TextItem item = _createTextItem();
     item.addTextLayer(_createOutlineLayer(fontSize, colors.outlineColor, size));
     item.addTextLayer(_createTextLayer(Typeface::Regular, fontSize, colors.textColor, size));
     return item;
@@ -110,7 +107,7 @@ TextItem ItemFactory::createPopupHeading(const PopupBackground& background) cons
     constexpr double TILE = PopupBackground::getTileSize();
     const V2 size{background.getWidth(), 2 * TILE};
 
-    TextItem heading = _createTextItem(size.x);
+    TextItem heading = _createTextItem();
     heading.setLoc(0, TILE);
     heading.addTextLayer(_createTextLayer(Typeface::RegularOutline, FONT_SIZE,
                                           menu::backgroundColorTransparentPremulti, size,

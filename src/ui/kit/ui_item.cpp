@@ -46,8 +46,8 @@ vulo::Action UiItem::seekColor(const Color& color, double seconds, vulo::Ease ea
     return _node->seekColor(color, seconds, ease);
 }
 
-TextItem::TextItem(vulo::NodeRef node, vulo::NodeRef textNode, double maxWidth)
-    : UiItem(std::move(node)), _textNode(std::move(textNode)), _maxWidth(maxWidth) {
+TextItem::TextItem(vulo::NodeRef node, vulo::NodeRef textNode)
+    : UiItem(std::move(node)), _textNode(std::move(textNode)) {
     _textNode->setParent(this->node());
 }
 
@@ -59,8 +59,6 @@ void TextItem::addTextLayer(const vulo::TextBoxRef& box) {
 
 void TextItem::setString(std::string_view text) const {
     for (const vulo::TextBoxRef& box : _layers) box->setString(text);
-    const double scale = _maxWidth / std::max(_maxWidth, _layers.back()->textBounds().width());
-    _textNode->setScl(scale, scale);
 }
 
 void TextItem::setTextColor(const Color& color) const {

@@ -39,11 +39,11 @@ private:
     PropList _props;
 };
 
-/// An item with one line of text: a face, over any number of outlines.
+/// An item with one line of text: a face, over any number of outlines. The text keeps its size, however
+/// long it is.
 class TextItem : public UiItem {
 public:
-    /// A text that is wider than `maxWidth` is made smaller until it fits.
-    TextItem(vulo::NodeRef node, vulo::NodeRef textNode, double maxWidth);
+    TextItem(vulo::NodeRef node, vulo::NodeRef textNode);
 
     /// The outlines first, the face last.
     void addTextLayer(const vulo::TextBoxRef& box);
@@ -57,7 +57,6 @@ public:
 
 private:
     vulo::NodeRef _textNode;
-    double _maxWidth;
     std::vector<vulo::TextBoxRef> _layers;
 };
 
