@@ -1,8 +1,11 @@
 #include "engine/scene/layer.h"
+#include "engine/scene/text_box.h"
 #include "ui_rig.h"
 
 namespace tovrick::test {
 namespace {
+
+using testing::ElementsAre;
 
 /// A scene of one item, which takes clicks.
 class Stage : public Scene {
@@ -103,6 +106,33 @@ TEST(Texts, KeepTheirSizeHoweverLongTheyAre) {
         EXPECT_GT(shown.width(), boxWidth);
         rig.director.popScene(stage);
     }
+}
+
+TEST(Logo, DrawsTheRunnerIconInBlackAloneBetweenTheBarsAndTheName) {
+    UiRig rig;
+    const UiItem logo = rig.items.createLogo();
+    const vulo::LayerRef layer = rig.framework.window.create2dLayer("logo");
+    logo.insertProps(*layer);
+    const vulo::UvQuad runner =
+        rig.items.createTimeClassIconProp(TimeClass::Class1, Color::black)->quads().quads[0].uv;
+
+    std::vector<vulo::PropRef> art;
+    std::vector<std::string> texts;
+    for (const vulo::PropRef& prop : layer->props()) {
+        if (const auto* text = dynamic_cast<const vulo::TextBox*>(prop.get())) {
+            texts.push_back(text->string());
+        } else {
+            EXPECT_TRUE(texts.empty()) << "art over the name";
+            art.push_back(prop);
+        }
+    }
+    std::vector<Color> colors;
+    for (const vulo::PropRef& prop : art) colors.push_back(prop->color());
+    const Color bar{0.7, 0.7, 0.7, 0.7};
+    ASSERT_THAT(colors, ElementsAre(Near(bar), Near(bar), Near(Color::black)));
+    EXPECT_EQ(art[2]->quads().quads[0].uv, runner);
+    EXPECT_THAT(art[2]->modelToWorld({0, 0, 0}), Near(V3{22, 33, 0}));
+    EXPECT_THAT(texts, ElementsAre("Tovrick", "Tovrick", "Tovrick"));
 }
 
 }  // namespace

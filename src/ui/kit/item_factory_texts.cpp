@@ -90,10 +90,9 @@ UiItem ItemFactory::createLogo() {
     logo.add(createBasicRectRaw({BAR_START, BAR_BOTTOM, edge, BAR_TOP}, BAR_COLOR));
     logo.add(createBasicRectRaw({-edge, BAR_BOTTOM, -BAR_START, BAR_TOP}, BAR_COLOR));
 
-    // With its outline, since the title can stand before a night sky.
-    const TimeClassIcon runner = createTimeClassIcon(TimeClass::Class1, Color::black);
-    runner.setScl(12);
-    runner.setLoc(22, 9);
+    const vulo::PropRef runner = createTimeClassIconProp(TimeClass::Class1, Color::black);
+    runner->setScl(12, 12);
+    runner->setLoc(22, 9);
     logo.add(runner);
 
     const TextItem name = createHeading(17.5, 32);
