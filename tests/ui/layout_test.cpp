@@ -1,3 +1,4 @@
+#include "engine/scene/text_box.h"
 #include "screen_tour.h"
 #include "support/allocations.h"
 
@@ -32,6 +33,30 @@ TEST(Layout, NoTextIsClippedOrOverlappedFromFourToThreeToUltrawide) {
             }
         });
     }
+}
+
+// Texts keep their size, so the tour above stands for the shipped levels only while none of their names is
+// wider than the one that it shows, in the faces of the level pages, the stripes and the panels.
+TEST(Layout, NoShippedLevelIsNamedWiderThanTheScreensAreToldWith) {
+    UiRig rig;
+    const auto width = [&](Typeface typeface, const std::string& text) {
+        const vulo::TextBoxRef box =
+            rig.items.createTextProp(rig.items.createStyle(typeface, 10, Color::black), Rect::fromSize(1000));
+        box->setString(text);
+        return box->textBounds().width();
+    };
+    const auto heading = [](const LevelInfo& level) {
+        return fmt::format("{}  {}", level.number, level.name);
+    };
+    const LevelInfo& longest = rig.level(2, 5);
+    ASSERT_EQ(longest.name, LONG_LEVEL_NAME);
+
+    const LevelMgr shipped(sourcePath("resources"));
+    shipped.withEveryLevelInfo([&](const LevelInfo& level) {
+        SCOPED_TRACE(level.name);
+        EXPECT_LE(width(Typeface::Italic, heading(level)), width(Typeface::Italic, heading(longest)));
+        EXPECT_LE(width(Typeface::Regular, level.name), width(Typeface::Regular, longest.name));
+    });
 }
 
 TEST(Layout, EveryScreenIsCheapToDrawAndAllocatesNothingAtRest) {
