@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "framework/tovrick_info.h"
 #include "support/virtual_display.h"
+#include "support/wait.h"
 
 namespace tovrick::test {
 namespace {
@@ -29,6 +30,12 @@ protected:
                             {"SDL_VIDEODRIVER", {}}});
         arguments.insert(arguments.begin(), program);
         return Process(std::move(arguments), environment);
+    }
+
+    /// How many game windows the display shows.
+    static int windowsOn(const VirtualDisplay& display) {
+        Process search({"xdotool", "search", "--onlyvisible", "--name", "^Tovrick$"}, display.environment());
+        return search.wait() == 0 ? int(std::ranges::count(search.output(), '\n')) : 0;
     }
 
     TempDir home;
@@ -106,6 +113,43 @@ TEST_F(Executable, OpensItsWindowWithoutASoundDeviceAndEndsCleanlyOnASignal) {
         EXPECT_THAT(game.errors(), HasSubstr("without sound"));
         EXPECT_TRUE(std::filesystem::is_directory(home / ".local/share/tovrick"));
     }
+}
+
+TEST_F(Executable, OneDocumentsFolderTakesOneCopyAtATime) {
+    const VirtualDisplay display({1920, 1080});
+    const std::string documents = home / "saves";
+    Process first = launch({"--documents", documents}, display.environment());
+    static_cast<void>(display.waitForWindow("Tovrick"));
+
+    Process second = launch({"--documents", documents}, display.environment());
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(second.errors(),
+                AllOf(StartsWith("tovrick: Tovrick is already running on the folder " + documents),
+                      HasSubstr("--documents")));
+    EXPECT_TRUE(first.isRunning());
+
+    Process beside = launch({"--documents", home / "elsewhere"}, display.environment());
+    EXPECT_TRUE(eventually([&] { return windowsOn(display) == 2; }));
+
+    // However it ended, the folder is free again.
+    first.signal(SIGKILL);
+    EXPECT_EQ(first.wait(), -SIGKILL);
+    ASSERT_TRUE(eventually([&] { return windowsOn(display) == 1; }));
+    Process next = launch({"--documents", documents}, display.environment());
+    EXPECT_TRUE(eventually([&] { return windowsOn(display) == 2; })) << next.errors();
+    EXPECT_TRUE(next.isRunning());
+}
+
+TEST_F(Executable, RefusesAFolderThatItCannotLockAndFollowsNoLinkThere) {
+    const VirtualDisplay display;
+    const std::string documents = home / "saves";
+    std::filesystem::create_directories(documents);
+    std::filesystem::create_symlink(home / "planted", documents + "/lock");
+
+    Process game = launch({"--documents", documents}, display.environment());
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.errors(), StartsWith("tovrick: Tovrick cannot lock the folder " + documents));
+    EXPECT_FALSE(fileExists(home / "planted"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/host/detail/sdl_audio.h"
 #include "engine/host/detail/sdl_desktop.h"
 #include "engine/host/detail/sdl_events.h"
+#include "engine/host/folder_lock.h"
 
 namespace vulo {
 namespace {
@@ -43,6 +44,10 @@ bool mayChangeVsync(const SDL_Event& event) {
 SdlHost::SdlHost(const AppIdentity& app, const DesktopOptions& options)
     : _video(detail::connectToDisplay(app)),
       _facts(systemFacts(app, options)),
+      // Taken before anything in the folder is read, and before a window opens.
+      _documentsLock(_facts.documentDirectory
+                         ? std::make_unique<FolderLock>(*_facts.documentDirectory, app.displayName)
+                         : nullptr),
       _fullscreen(options.fullscreen),
       _launchTime(timeSinceBoot()),
       _events(std::make_unique<detail::SdlEvents>()) {

@@ -14,11 +14,14 @@ class SdlEvents;
 class SdlSubsystem;
 }  // namespace detail
 
+class FolderLock;
+
 /// The desktop host. Minimising the window suspends; closing it, SIGINT and SIGTERM close.
-/// The window's icon is "images/icon.png" in the resources.
+/// The window's icon is "images/icon.png" in the resources. It holds the documents folder against
+/// other copies for as long as it lives.
 class SdlHost final : public Host {
 public:
-    /// Throws when there is no display.
+    /// Throws when there is no display, or when another copy holds the documents folder.
     SdlHost(const AppIdentity& app, const DesktopOptions& options);
     ~SdlHost() override;
 
@@ -41,6 +44,7 @@ private:
 
     std::unique_ptr<detail::SdlSubsystem> _video;
     DeviceFacts _facts;
+    std::unique_ptr<FolderLock> _documentsLock;
     bool _fullscreen;
     double _launchTime;
     FramePacer _pacer;
