@@ -1,9 +1,12 @@
 #include "core/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,12 +18,18 @@ namespace {
 
 class File {
 public:
-    File(const std::string& path, int flags) : _descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    ~File() {
-        if (isOpen()) ::close(_descriptor);
-    }
+    File() = default;
+    File(const std::string& path, int flags) { open(path, flags); }
+    ~File() { close(); }
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+
+    /// Closes what it had open first.
+    bool open(const std::string& path, int flags) {
+        close();
+        _descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        return isOpen();
+    }
 
     [[nodiscard]] bool isOpen() const { return _descriptor >= 0; }
 
@@ -46,11 +55,64 @@ public:
     bool sync() const { return ::fsync(_descriptor) == 0; }
 
 private:
-    int _descriptor;
+    void close() {
+        if (isOpen()) ::close(std::exchange(_descriptor, -1));
+    }
+
+    int _descriptor = -1;
 };
 
 WriteResult failure(const std::string& path, std::error_code code) {
     return {fmt::format("{}: {}", path, code.message())};
+}
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view DRAFT_MARK = ".tmp-";
+constexpr std::string_view DRAFT_LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t DRAFT_TAG_LENGTH = 6;
+/// Far more than names can collide by chance: only a folder that refuses new files gets this far.
+constexpr int DRAFT_TRIES = 100;
+
+bool isDraftOf(const std::string& saveName, const std::string& name) {
+    if (name.size() != saveName.size() + DRAFT_MARK.size() + DRAFT_TAG_LENGTH) return false;
+    if (!name.starts_with(saveName) || name.compare(saveName.size(), DRAFT_MARK.size(), DRAFT_MARK) != 0) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(saveName.size() + DRAFT_MARK.size()), [](char letter) {
+        return DRAFT_LETTERS.find(letter) != std::string_view::npos;
+    });
+}
+
+/// What a save that was killed half-way left behind. Unlinking takes away a link, never what it
+/// points at, and a folder of that name stays.
+void removeDraftsOf(const fs::path& save) {
+    const fs::path folder = save.parent_path().empty() ? fs::path(".") : save.parent_path();
+    const std::string saveName = save.filename().string();
+    std::error_code ignored;
+    for (fs::directory_iterator entry(folder, ignored), end; !ignored && entry != end;
+         entry.increment(ignored)) {
+        if (isDraftOf(saveName, entry->path().filename().string())) ::unlink(entry->path().c_str());
+    }
+}
+
+std::string draftTag() {
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> letter(0, DRAFT_LETTERS.size() - 1);
+    std::string tag;
+    for (std::size_t i = 0; i < DRAFT_TAG_LENGTH; ++i) tag += DRAFT_LETTERS[letter(device)];
+    return tag;
+}
+
+/// A file that nothing had under its name, so that no link or other file there can be written
+/// through. Gives its path, which is empty when none could be made; errno then tells why.
+std::string createDraft(const std::string& path, File& draft) {
+    for (int tries = 0; tries < DRAFT_TRIES; ++tries) {
+        std::string draftPath = fmt::format("{}{}{}", path, DRAFT_MARK, draftTag());
+        if (draft.open(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)) return draftPath;
+        if (errno != EEXIST) break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -67,23 +129,24 @@ std::string readFile(const std::string& path) {
 }
 
 WriteResult writeStringToFile(const std::string& path, std::string_view text) {
-    const std::string draftPath = path + ".tmp";
-    const File draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!draft.isOpen() || !draft.writeAll(text) || !draft.sync() ||
-        ::rename(draftPath.c_str(), path.c_str()) != 0) {
+    removeDraftsOf(path);
+    File draft;
+    const std::string draftPath = createDraft(path, draft);
+    if (draftPath.empty()) return failure(path, std::error_code(errno, std::generic_category()));
+    if (!draft.writeAll(text) || !draft.sync() || ::rename(draftPath.c_str(), path.c_str()) != 0) {
         const std::error_code code(errno, std::generic_category());
         ::unlink(draftPath.c_str());
         return failure(path, code);
     }
     // This makes the new name outlast a power cut. Not every file system can, and the file is whole
     // either way.
-    File((std::filesystem::path(path).parent_path() / ".").string(), O_RDONLY | O_DIRECTORY).sync();
+    File((fs::path(path).parent_path() / ".").string(), O_RDONLY | O_DIRECTORY).sync();
     return {};
 }
 
 WriteResult makeDirectories(const std::string& path) {
     std::error_code code;
-    std::filesystem::create_directories(path, code);
+    fs::create_directories(path, code);
     return code ? failure(path, code) : WriteResult{};
 }
 

@@ -17,7 +17,9 @@ struct [[nodiscard]] WriteResult {
 [[nodiscard]] std::string readFile(const std::string& path);
 
 /// Replaces the file in one step: whatever goes wrong, and wherever the process is killed, the
-/// path holds the old text or the new one, whole. Never throws.
+/// path holds the old text or the new one, whole. The text goes into a new file of a name of its own
+/// beside it, so nothing that was planted there is written through; drafts that a killed save left
+/// are removed first. Saves of one path must not overlap. Never throws.
 WriteResult writeStringToFile(const std::string& path, std::string_view text);
 
 /// Makes the folder and any missing ones above it.

@@ -1,5 +1,7 @@
 #include "core/files.h"
 
+#include <filesystem>
+
 #include "core/json.h"
 #include "core/json_field.h"
 #include "support/file_size_limit.h"
@@ -9,7 +11,17 @@
 namespace tovrick::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+std::vector<std::string> namesIn(const TempDir& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST(Files, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     const TempDir folder;
@@ -20,7 +32,28 @@ TEST(Files, AWriteThatFailsHalfWayIsReportedAndLeavesTheOldFile) {
     }();
     EXPECT_THAT(result.error, HasSubstr("File too large"));
     EXPECT_EQ(readFile(folder / "save"), "old");
-    EXPECT_FALSE(fileExists(folder / "save.tmp"));
+    EXPECT_THAT(namesIn(folder), ElementsAre("save"));
+}
+
+TEST(Files, NoFileOrLinkBesideTheSaveIsWrittenThroughAndKilledDraftsAreCleared) {
+    const TempDir folder;
+    const TempDir elsewhere;
+    const std::string target = elsewhere.write("target", "the player's own");
+    // The draft name of earlier versions, and two drafts that a killed save could have left.
+    for (const char* planted : {"save.tmp", "save.tmp-Ab12Cd"}) {
+        std::filesystem::create_symlink(target, folder / planted);
+    }
+    folder.write("save.tmp-zzzzzz", "half a");
+    folder.write("save.tmp-notes", "not a draft");
+
+    for (const char* text : {"first", "second"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(writeStringToFile(folder / "save", text));
+        EXPECT_EQ(readFile(folder / "save"), text);
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "save"));
+        EXPECT_EQ(readFile(target), "the player's own");
+        EXPECT_THAT(namesIn(folder), ElementsAre("save", "save.tmp", "save.tmp-notes"));
+    }
 }
 
 TEST(Files, FailuresNameThePath) {

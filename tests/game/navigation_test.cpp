@@ -1,7 +1,7 @@
 #include <fmt/ranges.h>
-#include <sys/stat.h>
 
 #include "game_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/https_server.h"
 
 namespace tovrick::test {
@@ -236,16 +236,13 @@ TEST_F(Navigation, StoredTimesAreShownAsTheyWereEarned) {
 TEST_F(Navigation, ARecordsReplayIsOfferedWhileASlowDiskIsStillWritingIt) {
     startInNextLevel();
     win();
-    // Opening a pipe holds the save up until somebody reads from it.
-    const std::string draft = files.documents / "replays/best-101.json.tmp";
-    ASSERT_TRUE(makeDirectories(files.documents / "replays"));
-    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+    StalledWrites slowDisk(1024);
 
     app->choose("Back to Menu");
     EXPECT_NO_THROW(choose("Replay Best", State::Replay));
 
     expectsErrors = true;
-    std::ignore = readFile(draft);
+    slowDisk.release();
 }
 
 TEST_F(Navigation, ABestReplayOfImpossibleMovesIsSurvived) {

@@ -60,6 +60,39 @@ TEST_F(Saves, AKillAtAnyMomentLeavesEveryFileWhole) {
     }
 }
 
+TEST_F(Saves, NoLinkPlantedAtADraftIsFollowed) {
+    const TempDir elsewhere;
+    const char* saves[] = {"progress", "user-settings", "replays/best-101.json"};
+    std::filesystem::create_directory(files.documents / "replays");
+    for (const std::string save : saves) {
+        const std::string target = elsewhere.write(std::to_string(std::hash<std::string>()(save)), save);
+        std::filesystem::create_symlink(target, files.documents / (save + ".tmp"));
+    }
+    files.setProgress(1);
+
+    start();
+    app->tapSettingsButton();
+    app->settle();
+    app->choose("Music");
+    app->pressBack();
+    app->settle();
+    for (const char* text : {"Browse", "Play", "Play"}) app->choose(text);
+    win();
+    app->choose("Next Level");
+    app->engine.finishPendingWork();
+
+    for (const std::string save : saves) {
+        SCOPED_TRACE(save);
+        const std::string target = elsewhere / std::to_string(std::hash<std::string>()(save));
+        EXPECT_EQ(readFile(target), save);
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(files.documents / save)));
+    }
+    EXPECT_FALSE(readJson(files.documents / "user-settings")["musicOn"]);
+    EXPECT_EQ(saved(101)["completes"], 1);
+    EXPECT_TRUE(readJson(files.documents / "replays/best-101.json").contains("frames"));
+}
+
 TEST_F(Saves, WhenNothingCanBeWrittenPlayGoesOnAndTheOldFilesStay) {
     expectsErrors = true;
     files.documents.write("user-settings", R"({"soundOn": true})");

@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "level/level_mgr.h"
+#include "support/file_size_limit.h"
 #include "support/matchers.h"
 #include "support/test_app.h"
 
@@ -227,9 +228,10 @@ TEST_F(Progress, EveryDamagedFileIsSetAsideAndPlayStartsEmpty) {
 TEST_F(Progress, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
     finish({104}, 15);
     const Json before = saved();
-    // The draft opens, and then the disk is full.
-    std::filesystem::create_symlink("/dev/full", documents / "progress.tmp");
-    finish({104}, 12);
+    {
+        const FileSizeLimit fullDisk(4);
+        finish({104}, 12);
+    }
     EXPECT_THAT(log.lines, HasLine("WARNING: Failed to save progress: "));
     EXPECT_THAT(log.lines, testing::Contains(testing::StartsWith("Failed to save progress: ")));
     EXPECT_EQ(saved(), before);
