@@ -150,4 +150,14 @@ WriteResult makeDirectories(const std::string& path) {
     return code ? failure(path, code) : WriteResult{};
 }
 
+SetAsideResult setDamagedFileAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; fileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+
+    std::error_code code;
+    fs::rename(path, aside, code);
+    if (code && fileExists(path)) return {failure(aside, code), aside};
+    return {{}, aside};
+}
+
 }  // namespace tovrick

@@ -25,4 +25,12 @@ WriteResult writeStringToFile(const std::string& path, std::string_view text);
 /// Makes the folder and any missing ones above it.
 WriteResult makeDirectories(const std::string& path);
 
+struct [[nodiscard]] SetAsideResult : WriteResult {
+    std::string asidePath;  ///< Where the file went.
+};
+
+/// Moves a file that could not be read out of the way of the next save, to PATH.damaged, or to
+/// PATH.damaged-2, -3 and so on where that is taken. A file that is already gone counts as moved.
+SetAsideResult setDamagedFileAside(const std::string& path);
+
 }  // namespace tovrick

@@ -1,7 +1,5 @@
 #include "progress/progress_file.h"
 
-#include <filesystem>
-
 #include "core/error.h"
 #include "core/json.h"
 #include "core/json_field.h"
@@ -119,14 +117,9 @@ WriteResult ProgressFile::save(const ProgressData& data) {
 }
 
 WriteResult ProgressFile::_setDamagedFileAside() {
-    std::string aside = _path + ".damaged";
-    for (int number = 2; fileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", _path, number);
-
-    std::error_code code;
-    std::filesystem::rename(_path, aside, code);
-    if (code && fileExists(_path)) return {fmt::format("{}: {}", aside, code.message())};
-    _holdsDamagedFile = false;
-    return {};
+    SetAsideResult result = setDamagedFileAside(_path);
+    if (result) _holdsDamagedFile = false;
+    return {std::move(result.error)};
 }
 
 }  // namespace tovrick

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/log.h"
 #include "fuzz/fuzz_target.h"
 #include "support/small_catalogue.h"
@@ -12,6 +14,8 @@ public:
         const ScopedLogSink log([&](std::string_view /*line*/) { warned = true; });
         _files.documents.write("user-settings", contents);
         UserSettings settings(_app.engine);
+        // So that every damaged file is set aside under the same name.
+        std::filesystem::remove(_files.documents / "user-settings.damaged");
 
         settings.set(UserSetting::MusicOn, !settings.get(UserSetting::MusicOn));
         _app.engine.finishPendingWork();
