@@ -70,6 +70,26 @@ TEST(LevelScroll, AReleaseSnapsOrFlingsToAWholePage) {
     }
 }
 
+// An arrow takes the pages one page on from wherever they are, and they rest on the page nearest to that.
+TEST(LevelScroll, AnArrowStepGoesOneWholePageFromWhereThePagesAre) {
+    const struct {
+        double offset;
+        int step;
+        double shown;
+        int restIndex;
+    } cases[] = {
+        {2, 1, 3, 4}, {2.3, 1, 3.3, 4}, {2.6, 1, 3.6, 5}, {2.6, -1, 1.6, 3}, {1.5, -1, 0.5, 2},
+    };
+    for (const auto& [offset, step, shown, restIndex] : cases) {
+        SCOPED_TRACE(offset + step);
+        Scroller scroller(offset);
+        scroller.scroll.arrowScroll(step, scroller.now);
+        EXPECT_NEAR(scroller.settle(), 1, 0.01);
+        EXPECT_DOUBLE_EQ(scroller.offset, shown);
+        EXPECT_EQ(scroller.restIndex, restIndex);
+    }
+}
+
 TEST(LevelScroll, TheEndsAreRubberAndCannotBeFlungFrom) {
     for (const auto& [end, outward] : {std::pair{0, -1}, {PAGES - 1, 1}}) {
         Scroller scroller(end);

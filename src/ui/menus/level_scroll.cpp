@@ -34,17 +34,15 @@ LevelScroll::LevelScroll(Callbacks callbacks) : _callbacks(std::move(callbacks))
 void LevelScroll::update(double now, int pageCount) {
     if (!_animation) return;
     const auto [startOffset, velocity, startTime, totalMoveTime, targetOffset] = *_animation;
-    const double lastOffset = pageCount - 1;
 
     if (const double t = now - startTime; t < totalMoveTime) {
         const double offset = startOffset + velocity * t * (1 - t / (2 * totalMoveTime));
-        const bool ranOffTheEnd = velocity < 0 ? offset < 0 : offset > lastOffset;
+        const bool ranOffTheEnd = velocity < 0 ? offset < 0 : offset > pageCount - 1;
         if (!ranOffTheEnd) return _callbacks.setOffset(offset);
     }
-    const double rest = math::clamp(targetOffset, 0, lastOffset);
     _animation.reset();
-    _callbacks.setOffset(rest);
-    _callbacks.setScrollIndex(int(rest) + 1);
+    _callbacks.setOffset(targetOffset);
+    _callbacks.setScrollIndex(int(math::round(targetOffset + 1)));
 }
 
 void LevelScroll::touch(const InputEvent& event, double touchOffset, double now, int pageCount) {
@@ -68,7 +66,7 @@ void LevelScroll::touch(const InputEvent& event, double touchOffset, double now,
 }
 
 void LevelScroll::arrowScroll(int step, double now) {
-    _slideTo(math::round(_callbacks.getOffset()) + step, drag::arrowScrollSpeed, now);
+    _slideTo(_callbacks.getOffset() + step, drag::arrowScrollSpeed, now);
 }
 
 void LevelScroll::abandonDrag(double now, int pageCount) {
@@ -97,7 +95,9 @@ void LevelScroll::_endDrag(double velocity, double now, int pageCount) {
     _drag.reset();
     const double offset = _callbacks.getOffset();
     if (std::abs(velocity) > drag::minSpeed && math::between(offset, 0, pageCount - 1)) {
+        // Towards an end the pages keep the pace of the whole fling, and stop when they get there.
         _slideTo(flingTarget(offset, velocity), std::abs(velocity), now);
+        _animation->targetOffset = math::clamp(_animation->targetOffset, 0, pageCount - 1);
     } else {
         _slideTo(math::clamp(math::round(offset), 0, pageCount - 1), drag::returnSpeed, now);
     }
