@@ -155,6 +155,24 @@ TEST_F(ScrollMenu, ACancelledTouchNeitherFlingsNorClicks) {
     EXPECT_EQ(takeCalls(), "");
 }
 
+TEST_F(ScrollMenu, AFingerDownBeforeAPanelSlidInClicksNothingUnderItWhenLifted) {
+    SettingsSlidein panel(framework, items, {});
+    panel.prime({.close = [&] { panel.slideOut(0.1); }});
+    for (const V2 place : {V2{0, 0}, rightArrow}) {
+        SCOPED_TRACE(place.x);
+        app.touch(Down, place, /*finger=*/1);
+        app.frames();
+        panel.slideIn(0.1);
+        app.wait(0.3);
+        app.touch(Up, place, /*finger=*/1);
+        app.wait(1.2);
+        EXPECT_EQ(takeCalls(), "");
+        EXPECT_EQ(menu.getScrollIndex(), 1);
+        panel.slideOut(0);
+        app.wait(0.2);
+    }
+}
+
 TEST_F(ScrollMenu, GlidingPagesAllocateNothing) {
     for (const bool isWarm : {false, true}) {
         menu.setScrollIndex(1);
