@@ -8,31 +8,42 @@ namespace tovrick::test {
 namespace {
 
 TEST(WindowMgr, TallScreensAreLetterboxedAndDensityChoosesTheArt) {
+    // The main atlas is drawn for "normal" and "ultrahigh" alone, so a screen that prefers "high"
+    // takes the finer sheet.
     const struct {
         std::optional<vulo::PixelSize> window;
         std::optional<double> dpi;
         V2 area;
-        std::string folder;
+        std::string preferred;
+        std::string atlasFolder;
     } cases[] = {
-        {{}, {}, {960, 540}, "normal"},
-        {{{1024, 768}}, 132, {1024, 624}, "normal"},
-        {{{1920, 1080}}, 400, {1920, 1080}, "high"},
-        {{{2048, 1536}}, 264, {2048, 1248}, "ultrahigh"},
-        {{{3840, 2160}}, {}, {3840, 2160}, "ultrahigh"},
-        {{{1000, 800}}, {}, {1000, 564}, "normal"},
+        {{}, {}, {960, 540}, "normal", "normal"},
+        {{{1024, 768}}, 132, {1024, 624}, "normal", "normal"},
+        {{{1920, 1080}}, 400, {1920, 1080}, "high", "ultrahigh"},
+        {{{2048, 1536}}, 264, {2048, 1248}, "ultrahigh", "ultrahigh"},
+        {{{3840, 2160}}, {}, {3840, 2160}, "ultrahigh", "ultrahigh"},
+        {{{1000, 800}}, {}, {1000, 564}, "normal", "normal"},
         // The game area is never taller than the window.
-        {{{2560, 1080}}, {}, {2560, 1080}, "high"},
-        {{{1000, 563}}, {}, {1000, 563}, "normal"},
+        {{{2560, 1080}}, {}, {2560, 1080}, "high", "ultrahigh"},
+        {{{1000, 563}}, {}, {1000, 563}, "normal", "normal"},
     };
-    for (const auto& [window, dpi, area, folder] : cases) {
+    for (const auto& [window, dpi, area, preferred, atlasFolder] : cases) {
         SCOPED_TRACE(area.x);
+        const CapturedLog log;
         vulo::DeviceFacts facts = desktop();
         facts.resolution = window;
         facts.screenDpi = dpi;
         TestApp app({.facts = facts});
         EXPECT_EQ(app.framework.window.getPixelSize(), area);
         EXPECT_THAT(app.framework.resources.getResolutionResolvedImagePath(AtlasMgr::MAIN_ATLAS),
-                    testing::HasSubstr("/images/" + folder + "/"));
+                    testing::HasSubstr("/images/" + atlasFolder + "/"));
+        EXPECT_THAT(log.lines, HasLine("Using default resolution '" + preferred + "' for pixels per ref: "));
+        const auto fallBack = HasLine("Using higher resolution 'ultrahigh' for path main-atlas.script");
+        if (preferred == atlasFolder) {
+            EXPECT_THAT(log.lines, testing::Not(fallBack));
+        } else {
+            EXPECT_THAT(log.lines, fallBack);
+        }
     }
 }
 

@@ -60,11 +60,15 @@ protected:
         return atlas;
     }
 
-    void loadMainAtlas(const std::string& density, ResourceMgr& resources) {
-        const std::string folder = "images/" + density + "/";
-        EXPECT_EQ(claimAtlas(folder, "main-atlas").frames.size(), 37U);
+    /// The density takes the atlas from `atlasFolder`, and claims it there when that is its own.
+    void loadMainAtlas(const std::string& density, const std::string& atlasFolder, ResourceMgr& resources) {
+        const std::string folder = "images/" + atlasFolder + "/";
+        if (atlasFolder == density) {
+            EXPECT_EQ(claimAtlas(folder, "main-atlas").frames.size(), 37U);
+            claim(folder + "main-atlas.png");
+        }
         EXPECT_EQ(resources.getResolutionResolvedImagePath("main-atlas.png"),
-                  claim(folder + "main-atlas.png"));
+                  root + folder + "main-atlas.png");
         const AtlasDeckRef deck = AtlasMgr(resources).getQuadDeck(AtlasMgr::MAIN_ATLAS);
         for (const std::string_view name : split(MAIN_FRAMES)) {
             EXPECT_GT(deck->grabTileIndex(std::string(name) + ".png").rect.width(), 0) << name;
@@ -174,11 +178,13 @@ TEST_F(ShippedResources, EveryFileLoadsAndNoneIsSpare) {
         std::string density;
         double pixelsPerRef;
         std::optional<int> cloudZoom;
-    } densities[] = {{"normal", 5.4, {}}, {"high", 10.8, 1}, {"ultrahigh", 21.6, 2}};
-    for (const auto& [density, pixelsPerRef, cloudZoom] : densities) {
+        std::string atlasFolder;
+    } densities[] = {
+        {"normal", 5.4, {}, "normal"}, {"high", 10.8, 1, "ultrahigh"}, {"ultrahigh", 21.6, 2, "ultrahigh"}};
+    for (const auto& [density, pixelsPerRef, cloudZoom, atlasFolder] : densities) {
         SCOPED_TRACE(density);
         ResourceMgr resources(root, pixelsPerRef);
-        loadMainAtlas(density, resources);
+        loadMainAtlas(density, atlasFolder, resources);
         loadFonts(density, resources);
         if (cloudZoom) loadClouds(density, resources, *cloudZoom);
     }

@@ -42,13 +42,17 @@ WHITE = (255, 255, 255)
 # So three mipmap levels see no neighbour, and a piece that meets a rectangle shows no seam.
 GUTTER = 8
 
+# The densities that the atlas is drawn at. A screen that prefers "high" takes the "ultrahigh" sheet,
+# which its mipmaps bring down to size.
+FOLDERS = ("normal", "ultrahigh")
+
 DESKTOP_ICON_SIZE = 256
 WINDOW_ICON_SIZE = 128
 
 
 def bake():
-    for resolution, density in DENSITIES.items():
-        sheet, frames = _assemble(_draw_frames(density))
+    for resolution in FOLDERS:
+        sheet, frames = _assemble(_draw_frames(DENSITIES[resolution]))
         write_atlas(RESOURCES / "images" / resolution / "main-atlas.png", sheet, frames)
     _bake_desktop_icon()
 
