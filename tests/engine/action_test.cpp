@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/action/curve.h"
+#include "engine/action/loop_timer.h"
 #include "engine/action/scheduler.h"
 
 namespace vulo {
@@ -204,6 +205,27 @@ TEST_F(Actions, HandlesOutliveTheirScheduler) {
     EXPECT_FALSE(task.isActive() || timer.isActive());
     EXPECT_EQ(held.use_count(), 1);
     EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(Actions, LoopTimersGoRoundTheirSpanFromTheStartUntilTheyStop) {
+    std::vector<double> times;
+    {
+        LoopTimer timer(scheduler, 1);
+        timer.onTime([&](double time) { times.push_back(time); });
+        scheduler.update(0.25);
+        timer.start();
+        for (int i = 0; i < 5; ++i) scheduler.update(0.25);
+        timer.start();
+        scheduler.update(2.5);
+        timer.stop();
+        scheduler.update(0.25);
+        EXPECT_FALSE(timer.isRunning());
+        timer.start();
+        EXPECT_TRUE(timer.isRunning());
+    }
+    scheduler.update(0.25);
+    EXPECT_THAT(times, ElementsAre(0, 0.25, 0.5, 0.75, 0, 0.25, 0, 0.5, 0, 0));
+    EXPECT_THROW(scheduler.loop(0, {}), tovrick::Error);
 }
 
 TEST(Curve, EasesFromKeyToKeyAndHoldsBeyondThem) {

@@ -7,6 +7,7 @@ namespace vulo {
 namespace {
 
 using detail::ActionState;
+using detail::Loop;
 using detail::Timer;
 
 /// Says whether any of them had something to do.
@@ -47,6 +48,12 @@ Action Scheduler::tween(double seconds, std::function<void(double share)> apply)
     }
     _timers.push_back(
         std::make_shared<Timer>(*_context, seconds, Timer::Callbacks{.progress = std::move(apply)}));
+    return Action(_timers.back());
+}
+
+Action Scheduler::loop(double span, std::function<void(double time)> onTime) {
+    if (!(span > 0)) throw tovrick::Error("A loop needs a span of more than 0");
+    _timers.push_back(std::make_shared<Loop>(*_context, span, std::move(onTime)));
     return Action(_timers.back());
 }
 

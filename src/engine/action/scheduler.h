@@ -34,6 +34,9 @@ public:
     /// Calls `apply` in every update with the share of the time that has passed, at last with exactly 1.
     /// With no time to take it calls `apply(1)` at once and has ended.
     Action tween(double seconds, std::function<void(double share)> apply);
+    /// Runs until it is stopped, and calls `onTime` in every update with the time that has passed since
+    /// the start, less whole spans. Throws for a span that is not more than 0.
+    Action loop(double span, std::function<void(double time)> onTime);
 
     /// Opens a frame ahead of its `update`, so that what starts in between counts as part of it.
     void beginFrame();

@@ -1,5 +1,6 @@
 #include "engine/action/detail/timer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace vulo::detail {
@@ -22,6 +23,18 @@ void Timer::_run() {
 
 void Timer::_release() {
     const Callbacks dropped = std::exchange(_callbacks, {});
+}
+
+Loop::Loop(const ActionContext& context, double span, std::function<void(double time)> onTime)
+    : ActionState(context), _startFrame(context.frame), _span(span), _onTime(std::move(onTime)) {}
+
+void Loop::_run() {
+    _time = std::fmod(_time + context().dt, _span);
+    if (_onTime) _onTime(_time);
+}
+
+void Loop::_release() {
+    const auto dropped = std::exchange(_onTime, {});
 }
 
 }  // namespace vulo::detail
