@@ -103,7 +103,7 @@ Color getTimeClassColor(TimeClass timeClass) {
     throw Error("An unfinished level has no class colour");
 }
 
-vulo::Curve createBuzzingCurve() {
+BuzzingCurve createBuzzingCurve(Framework& framework) {
     constexpr double REST_TIME = 0.4;
     constexpr double PULSE_TIME = 0.05;
     constexpr int PULSES = 6;
@@ -118,7 +118,9 @@ vulo::Curve createBuzzingCurve() {
         addAfter(PULSE_TIME, 1);
     }
     addAfter(REST_TIME, 1);
-    return vulo::Curve(std::move(keys));
+    vulo::Curve curve(std::move(keys));
+    const double length = curve.length();
+    return {.curve = std::move(curve), .timer = vulo::LoopTimer(framework.engine.scheduler(), length)};
 }
 
 vulo::Action fadeInLayers(Framework& framework, Layers layers, double seconds, Ease ease) {

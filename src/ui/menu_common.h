@@ -6,6 +6,7 @@
 
 #include "core/settings.h"
 #include "engine/action/curve.h"
+#include "engine/action/loop_timer.h"
 #include "framework/director.h"
 #include "level/time_class.h"
 
@@ -32,8 +33,14 @@ enum class Vertical { Down = -1, Up = 1 };
 [[nodiscard]] std::string formatTime(double seconds);
 /// Throws for no class.
 [[nodiscard]] Color getTimeClassColor(TimeClass timeClass);
-/// One round of the scale of a button that asks for attention.
-[[nodiscard]] vulo::Curve createBuzzingCurve();
+/// The scale of a button that asks for attention: six quick pulses every 1.4 s, while the timer runs.
+struct BuzzingCurve {
+    /// One round, from time 0 to its length.
+    vulo::Curve curve;
+    /// Goes round the curve's length on the action clock. At rest until its owner starts it.
+    vulo::LoopTimer timer;
+};
+[[nodiscard]] BuzzingCurve createBuzzingCurve(Framework& framework);
 
 // These start at once, and give a timer that ends when they do.
 vulo::Action fadeInLayers(Framework& framework, std::span<const vulo::LayerRef> layers,

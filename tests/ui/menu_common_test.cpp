@@ -16,12 +16,15 @@ TEST(FormatTime, CutsToHundredthsWithoutLosingAStoredOne) {
         ASSERT_EQ(formatTime(h / 100.0), fmt::format("00:{:02}.{:02}", h / 100, h % 100));
 }
 
-TEST(BuzzingCurve, RestsPulsesSixTimesAndRests) {
-    const vulo::Curve curve = createBuzzingCurve();
+TEST(BuzzingCurve, RestsPulsesSixTimesAndRestsOnATimerThatWaitsToBeStarted) {
+    TestApp app;
+    const BuzzingCurve buzzing = createBuzzingCurve(app.framework);
     std::string pulses;
-    for (int i = 0; i < 28; ++i) pulses += curve.valueAt(0.025 + 0.05 * i) == 1.03 ? '^' : '.';
+    for (int i = 0; i < 28; ++i) pulses += buzzing.curve.valueAt(0.025 + 0.05 * i) == 1.03 ? '^' : '.';
     EXPECT_EQ(pulses, ".........^.^.^.^.^.^........");
-    EXPECT_NEAR(curve.length(), 1.4, 1e-9);
+    EXPECT_NEAR(buzzing.curve.length(), 1.4, 1e-9);
+    EXPECT_EQ(buzzing.timer.span(), buzzing.curve.length());
+    EXPECT_FALSE(buzzing.timer.isRunning());
 }
 
 struct Transitions : testing::Test, UiRig {

@@ -1,5 +1,9 @@
 #include <set>
 
+#include <glm/geometric.hpp>
+
+#include "engine/scene/layer.h"
+#include "engine/scene/text_box.h"
 #include "ui/overlays/touch_to_start_menu.h"
 #include "ui/overlays/tutorial_menu.h"
 #include "ui_rig.h"
@@ -11,6 +15,18 @@ using testing::ElementsAre;
 
 struct Overlays : testing::Test, UiRig {
     Overlays() { show(play); }
+
+    /// How large the text's box is drawn along x, y and z, with all that it hangs on.
+    V3 worldScaleOfText(std::string_view text) const {
+        for (const vulo::PropRef& prop : overlay.fadeLayers().front()->props()) {
+            const auto* box = dynamic_cast<const vulo::TextBox*>(prop.get());
+            if (!box || box->string() != text) continue;
+            const glm::mat4& world = box->worldMatrix();
+            return {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                    glm::length(glm::vec3(world[2]))};
+        }
+        throw Error("No '{}' on the overlay", text);
+    }
 
     double widthOf(std::string_view text) {
         const std::vector<ShownText> texts = findTexts(app);
@@ -68,6 +84,34 @@ TEST_F(Overlays, ShowHelpBuzzesWhenAskedToAndShrinksWhilePressed) {
     EXPECT_THAT(percentages(2), ElementsAre(98));
     app.movePointer({0, 0});
     EXPECT_THAT(percentages(2), ElementsAre(100));
+}
+
+TEST_F(Overlays, ShowHelpBuzzesInEveryDirectionOnTheActionClock) {
+    director.pushScene(overlay);
+    overlay.prime({}, taught, false);
+    app.frames();
+    const V3 rest = worldScaleOfText("Show Help");
+    const auto growth = [&] {
+        const V3 now = worldScaleOfText("Show Help");
+        return V3{now.x / rest.x, now.y / rest.y, now.z / rest.z};
+    };
+
+    overlay.prime({}, taught, true);
+    // Frames this long are more than the longest step that scenes are updated with.
+    const struct {
+        double frameTime, scale;
+    } frames[] = {{0.46, 1.03}, {0.5, 1.03}, {0.5, 1}, {0.4, 1.03}};
+    double time = 0;
+    for (const auto& [frameTime, scale] : frames) {
+        SCOPED_TRACE(time += frameTime);
+        app.host.setFrameTime(frameTime);
+        app.frames();
+        EXPECT_THAT(growth(), Near(V3{scale, scale, scale}, 1e-5));
+    }
+    overlay.prime({}, taught, false);
+    EXPECT_THAT(growth(), Near(V3{1, 1, 1}, 1e-5));
+    app.frames(3);
+    EXPECT_THAT(growth(), Near(V3{1, 1, 1}, 1e-5));
 }
 
 TEST_F(Overlays, ALongExplanationBreaksAtAPauseIfBothPartsFitAndElseInTheMiddle) {

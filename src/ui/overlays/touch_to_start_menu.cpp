@@ -1,9 +1,9 @@
 #include "ui/overlays/touch_to_start_menu.h"
 
+#include "engine/scene/node.h"
 #include "framework/framework.h"
 #include "level/level_info.h"
 #include "ui/kit/item_factory.h"
-#include "ui/menu_common.h"
 
 namespace tovrick {
 namespace {
@@ -31,7 +31,7 @@ TouchToStartMenu::TouchToStartMenu(Framework& framework, ItemFactory& items)
           "Show Help", Icon::Tutorial,
           {.textWidth = 42.5, .fontSize = 9.5, .iconSize = SMALL_ICON_SIZE, .clickSize = V2{80, 34}})),
       _buzzer(items.createGroup()),
-      _buzzingCurve(MenuCommon::createBuzzingCurve()) {
+      _buzzing(MenuCommon::createBuzzingCurve(framework)) {
     const double cornerX = framework.window.getRefWidth() / 2 - BOTTOM_ROW_INSET;
     // Each button's text and icon together are centred on its place. "Show Help" buzzes about its origin,
     // where its text is centred.
@@ -39,6 +39,10 @@ TouchToStartMenu::TouchToStartMenu(Framework& framework, ItemFactory& items)
     _smallStart.setLoc(cornerX - SMALL_ICON_SIZE / 2, BOTTOM_ROW_Y);
     _buzzer.setLoc(-cornerX - SMALL_ICON_SIZE / 2, BOTTOM_ROW_Y);
     _buzzer.add(_showHelp);
+    _buzzing.timer.onTime([buzzer = _buzzer.node(), curve = _buzzing.curve](double time) {
+        const double scale = curve.valueAt(time);
+        buzzer->setScl(scale, scale, scale);
+    });
 
     vulo::Layer& layer = *addFadeLayer(framework.window.create2dLayer("touch-to-start-ui"));
     _levelStripe.insertProps(layer);
@@ -56,14 +60,11 @@ void TouchToStartMenu::prime(const Callbacks& callbacks, const LevelInfo& level,
     _showHelp.setVisible(hasHelp);
     _showHelp.setClick(callbacks.showTutorial);
 
-    _buzzer.setScl(1);
-    _buzzTime = tutorialBlink ? std::optional(0.0) : std::nullopt;
-}
-
-void TouchToStartMenu::update(double dt) {
-    if (!_buzzTime) return;
-    _buzzTime = std::fmod(*_buzzTime + dt, _buzzingCurve.length());
-    _buzzer.setScl(_buzzingCurve.valueAt(*_buzzTime));
+    if (tutorialBlink) {
+        _buzzing.timer.start();
+    } else {
+        _buzzing.timer.stop();
+    }
 }
 
 void TouchToStartMenu::handleTouchOrMouseLeft(InputEvent& event) {

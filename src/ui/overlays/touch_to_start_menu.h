@@ -1,11 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "engine/action/curve.h"
 #include "framework/scene.h"
 #include "ui/kit/items.h"
+#include "ui/menu_common.h"
 
 namespace tovrick {
 
@@ -23,10 +22,9 @@ public:
 
     TouchToStartMenu(Framework& framework, ItemFactory& items);
 
-    /// With `tutorialBlink`, "Show Help" buzzes.
+    /// With `tutorialBlink`, "Show Help" buzzes from the start of its round; without, it rests at full size.
     void prime(const Callbacks& callbacks, const LevelInfo& level, bool tutorialBlink);
 
-    void update(double dt) override;
     void handleTouchOrMouseLeft(InputEvent& event) override;
 
 private:
@@ -38,9 +36,7 @@ private:
     UiItem _showHelp;
     /// Holds "Show Help", so that the buzz and a press each have a scale of their own.
     UiItem _buzzer;
-    vulo::Curve _buzzingCurve;
-    /// None while it does not buzz.
-    std::optional<double> _buzzTime;
+    MenuCommon::BuzzingCurve _buzzing;
 };
 
 }  // namespace tovrick
