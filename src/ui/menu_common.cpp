@@ -48,10 +48,23 @@ void reset(const Scene& from, const Scene& to) {
     to.resetTransitionState();
 }
 
-vulo::Task crossFade(Framework& framework, const Scene& from, const Scene& to, double seconds) {
+/// The sky that a transition fades, over its whole length.
+struct SkyFade {
+    Sky* sky = nullptr;
+    SkySettings settings;
+
+    void start(double seconds) const {
+        if (sky) sky->fadeToSkySettings(settings, seconds);
+    }
+};
+
+vulo::Task crossFade(Framework& framework, const Scene& from, const Scene& to, double seconds,
+                     SkyFade skyFade = {}) {
     reset(from, to);
     setLayerColor(to.fadeLayers(), Color::transparent);
-    co_await fadeOutLayers(framework, from.fadeLayers(), seconds / 2);
+    const vulo::Action fadingOut = fadeOutLayers(framework, from.fadeLayers(), seconds / 2);
+    skyFade.start(seconds);
+    co_await fadingOut;
     co_await fadeInLayers(framework, to.fadeLayers(), seconds / 2);
     reset(from, to);
 }
@@ -63,11 +76,13 @@ vulo::Task fadeScene(Framework& framework, const Scene& scene, Color from, Color
     scene.resetTransitionState();
 }
 
-vulo::Task slideBoth(Framework& framework, const Scene& from, const Scene& to, V3 start,
+vulo::Task slideBoth(Framework& framework, const Scene& from, const Scene& to, V3 start, SkyFade skyFade,
                      std::function<void()> done) {
     reset(from, to);
     transformOf(from).seekLoc(-start, SLIDE_TIME, Ease::Smooth);
-    co_await slideIn(framework, to, start);
+    const vulo::Action sliding = slideIn(framework, to, start);
+    skyFade.start(SLIDE_TIME);
+    co_await sliding;
     reset(from, to);
     if (done) done();
 }
@@ -75,8 +90,7 @@ vulo::Task slideBoth(Framework& framework, const Scene& from, const Scene& to, V
 Transition slideWithSky(Framework& framework, Sky& sky, const SkySettings& settings, V3 start,
                         std::function<void()> done) {
     return [&framework, &sky, settings, start, done = std::move(done)](Scene& from, Scene& to) {
-        sky.fadeToSkySettings(settings, SLIDE_TIME);
-        return slideBoth(framework, from, to, start, done);
+        return slideBoth(framework, from, to, start, {.sky = &sky, .settings = settings}, done);
     };
 }
 
@@ -161,8 +175,7 @@ Transition getFadeOutTransition(Framework& framework, double seconds, Ease ease)
 
 Transition getFadeWithSkyTransition(Framework& framework, Sky& sky, const SkySettings& settings) {
     return [&framework, &sky, settings](Scene& from, Scene& to) {
-        sky.fadeToSkySettings(settings, 2 * FADE_TIME);
-        return crossFade(framework, from, to, 2 * FADE_TIME);
+        return crossFade(framework, from, to, 2 * FADE_TIME, {.sky = &sky, .settings = settings});
     };
 }
 

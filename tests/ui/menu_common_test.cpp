@@ -50,6 +50,22 @@ TEST_F(Transitions, AFadeHidesTheOldSceneBeforeItShowsTheNew) {
     EXPECT_EQ(opacity(to), 1);
 }
 
+TEST_F(Transitions, AFadeWithTheSkyTurnsTheSkyOverTheWholeFade) {
+    sky.setSkySettings({.lightAngle = 25});
+    director.replaceAllAnimated(to, getFadeWithSkyTransition(framework, sky, {.lightAngle = 5}));
+    const struct {
+        double until, from, to, lightAngle;
+    } cases[] = {{0.05, 0.5, 0, 20}, {0.15, 0, 0.5, 10}, {0.25, 1, 1, 5}};
+    double now = 0;
+    for (const auto& [until, fromOpacity, toOpacity, lightAngle] : cases) {
+        SCOPED_TRACE(until);
+        app.wait(until - std::exchange(now, until));
+        EXPECT_NEAR(opacity(from), fromOpacity, 0.1);
+        EXPECT_NEAR(opacity(to), toOpacity, 0.1);
+        EXPECT_NEAR(sky.getSkySettings()->lightAngle, lightAngle, 1.7);
+    }
+}
+
 TEST_F(Transitions, SlidesMoveBothScenesAndTheSkyAndThenPutTheScenesBack) {
     const double width = framework.window.getRefWidth();
     const SkySettings settings{.lightAngle = 5};
