@@ -1,6 +1,9 @@
+#include "engine/scene/layer.h"
 #include "engine/scene/text_box.h"
 #include "screen_tour.h"
 #include "support/allocations.h"
+#include "ui/overlays/touch_to_start_menu.h"
+#include "ui/overlays/tutorial_menu.h"
 
 namespace tovrick::test {
 namespace {
@@ -57,6 +60,43 @@ TEST(Layout, NoShippedLevelIsNamedWiderThanTheScreensAreToldWith) {
         EXPECT_LE(width(Typeface::Italic, heading(level)), width(Typeface::Italic, heading(longest)));
         EXPECT_LE(width(Typeface::Regular, level.name), width(Typeface::Regular, longest.name));
     });
+}
+
+// The tour shows one long explanation; each shipped one has to fit its box as well, on both overlays.
+TEST(Layout, EveryShippedExplanationStaysInItsBoxAndClearOfTheOtherTexts) {
+    const LevelMgr shipped(sourcePath("resources"));
+    for (const vulo::DeviceFacts& facts : {phone({1024, 768}), desktop({1280, 720}), desktop({2560, 1080})}) {
+        UiRig rig({.facts = facts});
+        TouchToStartMenu start(rig.framework, rig.items);
+        TutorialMenu help(rig.framework, rig.items);
+        shipped.withEveryLevelInfo([&](const LevelInfo& level) {
+            if (!level.details.explanation) return;
+            const std::string& explanation = *level.details.explanation;
+            start.prime({}, level, false);
+            help.prime(level, {});
+            for (Scene* overlay : std::initializer_list<Scene*>{&start, &help}) {
+                SCOPED_TRACE(fmt::format("{} at {}", explanation, facts.resolution->width));
+                rig.show(*overlay);
+                const auto& props = overlay->fadeLayers().front()->props();
+                const auto box = std::ranges::find_if(props, [&](const vulo::PropRef& prop) {
+                    const auto* text = dynamic_cast<const vulo::TextBox*>(prop.get());
+                    return text && text->string() == explanation;
+                });
+                ASSERT_NE(box, props.end());
+                const Rect lines = dynamic_cast<const vulo::TextBox&>(**box).textBounds();
+                const Rect room = *(*box)->hitRect();
+                EXPECT_TRUE(room.contains(lines.dnL()) && room.contains(lines.upR()));
+
+                const std::vector<ShownText> texts = findTexts(rig.app);
+                const auto shown = std::ranges::find(texts, explanation, &ShownText::text);
+                ASSERT_NE(shown, texts.end());
+                for (const ShownText& other : texts) {
+                    if (&other == &*shown) continue;
+                    EXPECT_FALSE(overlap(shown->bounds, other.bounds)) << other.text;
+                }
+            }
+        });
+    }
 }
 
 TEST(Layout, EveryScreenIsCheapToDrawAndAllocatesNothingAtRest) {

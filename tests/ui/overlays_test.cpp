@@ -114,19 +114,19 @@ TEST_F(Overlays, ShowHelpBuzzesInEveryDirectionOnTheActionClock) {
     EXPECT_THAT(growth(), Near(V3{1, 1, 1}, 1e-5));
 }
 
-TEST_F(Overlays, ALongExplanationBreaksAtAPauseIfBothPartsFitAndElseInTheMiddle) {
+TEST_F(Overlays, BothShowTheExplanationAsItIsWritten) {
+    TutorialMenu help(framework, items);
     director.pushScene(overlay);
-    for (const std::string broken :
-         {"Jump. Then turn.",
-          "Press up to jump and once more for a double jump\nPress up to jump and once more for a double "
-          "jump",
-          "Press up to jump over the gap.\nPress it once more in the air to jump higher still.",
-          "Go! Press up to jump and once more to jump again\nPress up to jump and once more for a double "
-          "jump"}) {
-        std::string explanation = broken;
-        std::ranges::replace(explanation, '\n', ' ');
-        overlay.prime({}, {.details = {.explanation = explanation}}, /*tutorialBlink=*/false);
-        EXPECT_THAT(shownTexts(app), testing::Contains(broken));
+    director.pushScene(help);
+    for (const std::string explanation :
+         {"Jump. Then turn.", "Jump.\nThen turn.",
+          "Press up to jump over the gap. Press it once more in the air to jump higher still, and then once "
+          "more to see that nothing breaks this text where it was not broken."}) {
+        const LevelInfo level{.details = {.explanation = explanation}};
+        overlay.prime({}, level, /*tutorialBlink=*/false);
+        help.prime(level, {});
+        app.frames();
+        EXPECT_THAT(shownTexts(app), testing::Contains(explanation).Times(2));
     }
 }
 

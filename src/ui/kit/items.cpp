@@ -4,22 +4,6 @@
 #include "ui/menu_common.h"
 
 namespace tovrick {
-namespace {
-
-/// With a line break for the blank nearest to the middle, of those that follow one of `marks`, or of all.
-std::string brokenInTwo(std::string text, std::string_view marks = {}) {
-    const auto fromMiddle = [&](std::size_t i) { return std::abs(2 * double(i) - double(text.size())); };
-    std::optional<std::size_t> nearest;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const bool mayBreak =
-            text[i] == ' ' && (marks.empty() || marks.find(text[i - 1]) != std::string_view::npos);
-        if (mayBreak && (!nearest || fromMiddle(i) < fromMiddle(*nearest))) nearest = i;
-    }
-    if (nearest) text[*nearest] = '\n';
-    return text;
-}
-
-}  // namespace
 
 void Stripe::addBandPiece(const vulo::PropRef& piece) {
     add(piece);
@@ -33,15 +17,7 @@ void OnOff::setOn(bool on) const {
 
 void InfoModal::show(const std::optional<std::string>& text) const {
     setVisible(text.has_value());
-    if (!text) return;
-
-    const auto countLines = [this](const std::string& lines) {
-        _text->setString(lines);
-        return math::round(_text->textBounds().height() / _text->style().size);
-    };
-    if (countLines(*text) <= 1 || text->find('\n') != std::string::npos) return;
-    const std::string atPause = brokenInTwo(*text, ".,:!?");
-    if (atPause == *text || countLines(atPause) > 2) _text->setString(brokenInTwo(*text));
+    if (text) _text->setString(*text);
 }
 
 void TTBar::setContentVisible(bool visible) const {

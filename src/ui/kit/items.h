@@ -42,8 +42,7 @@ private:
     Faces _faces;
 };
 
-/// A band across the screen that holds a short text. One that needs two lines is broken at a pause in it,
-/// or else in its middle.
+/// A band across the screen that holds a short text as it is written, wrapped to the band's width.
 class InfoModal : public UiItem {
 public:
     InfoModal(UiItem item, vulo::TextBoxRef text) : UiItem(std::move(item)), _text(std::move(text)) {}
