@@ -135,5 +135,24 @@ TEST(Logo, DrawsTheRunnerIconInBlackAloneBetweenTheBarsAndTheName) {
     EXPECT_THAT(texts, ElementsAre("Tovrick", "Tovrick", "Tovrick"));
 }
 
+TEST(InfoModal, IsABandAsWideAsTheScreenWithATextBoxOfTheSameSize) {
+    UiRig rig;
+    const InfoModal box = rig.items.createInfoModal();
+    const vulo::LayerRef layer = rig.framework.window.create2dLayer("info");
+    box.insertProps(*layer);
+    box.show("Jump at the top of a ramp.");
+
+    const V2 band{rig.framework.window.getRefWidth(), 15};
+    std::vector<V2> sizes;
+    for (const vulo::PropRef& prop : layer->props()) {
+        const std::optional<Rect> rect = prop->hitRect();
+        ASSERT_TRUE(rect);
+        const V3 low = prop->modelToWorld({rect->dnL().x, rect->dnL().y, 0});
+        const V3 high = prop->modelToWorld({rect->upR().x, rect->upR().y, 0});
+        sizes.push_back({high.x - low.x, high.y - low.y});
+    }
+    EXPECT_THAT(sizes, ElementsAre(Near(band, 1e-4), Near(band, 1e-4)));
+}
+
 }  // namespace
 }  // namespace tovrick::test

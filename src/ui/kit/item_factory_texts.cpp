@@ -118,13 +118,12 @@ TextItem ItemFactory::createPopupHeading(const PopupBackground& background) cons
 
 InfoModal ItemFactory::createInfoModal() {
     constexpr double HEIGHT = 15;
-    constexpr double MARGIN = 4;
     constexpr double PLACE_Y = 28;
     const double width = _window.getRefWidth();
 
     UiItem band = createGroup({0, PLACE_Y});
     band.add(createBasicRect(width, HEIGHT, menu::backgroundColorTransparent));
-    const vulo::TextBoxRef text = createText("", 6, Color::black, Rect::fromSize(width - 2 * MARGIN, HEIGHT));
+    const vulo::TextBoxRef text = createText("", 6, Color::black, Rect::fromSize(width, HEIGHT));
     band.add(text);
     return {band, text};
 }
