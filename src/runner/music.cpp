@@ -1,6 +1,7 @@
 #include "runner/music.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,13 +48,16 @@ void Music::startMusicForLevel(const LevelInfo& level) {
     } else if (level.chapter >= 1 && level.chapter <= std::ssize(MUSIC_CHAPTER_MAP)) {
         startMusicByKey(MUSIC_CHAPTER_MAP[level.chapter - 1]);
     } else {
-        print(fmt::format("Warning: no music found for key '{}', using random music", level.chapter));
-        startMusicByKey(MusicKey(_framework.random.index(_musics.size())));
+        startMusicByKey(std::nullopt);
     }
 }
 
-void Music::startMusicByKey(MusicKey key) {
-    SoundFile& track = _musics[std::size_t(key)];
+void Music::startMusicByKey(std::optional<MusicKey> key) {
+    if (!key) {
+        print("Warning: no music found for key 'none', using random music");
+        key = MusicKey(_framework.random.index(_musics.size()));
+    }
+    SoundFile& track = _musics[std::size_t(*key)];
     if (&track == _currentMusic) return;
     _currentMusic = &track;
     track.setLevel(0);

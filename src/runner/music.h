@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "runner/flow.h"
 #include "runner/runner_state.h"
@@ -25,7 +26,8 @@ public:
 
     void startMusicForLevel(const LevelInfo& level);
     /// Starts it silently, unless it is current already. The track that it replaces fades out.
-    void startMusicByKey(MusicKey key);
+    /// A chapter without a track of its own has no key: that is logged, and any track is taken.
+    void startMusicByKey(std::optional<MusicKey> key);
 
     void endRun();
     void died() { _flow.died(); }

@@ -208,6 +208,13 @@ TEST_F(Tracks, EveryChapterAndTheCreditsHaveTheirOwn) {
     }
 }
 
+TEST_F(Tracks, AChapterWithoutATrackHasNoKeyAndPlaysAnyTrack) {
+    const CapturedLog log;
+    music.startMusicForLevel({.chapter = 7});
+    EXPECT_THAT(log.lines, HasLine("Warning: no music found for key 'none', using random music"));
+    EXPECT_THAT(playing(), ElementsAre(Pair(_, 0)));
+}
+
 TEST_F(Tracks, RiseWithFlowFallWithoutItAndGiveWayToTheNext) {
     music.startMusicByKey(MusicKey::Guru);
     sprint(21);
