@@ -1,7 +1,6 @@
 #include "level/finish_flags.h"
 
 #include "framework/framework.h"
-#include "level/level_index.h"
 #include "level/level_shaders.h"
 #include "sky/sky_settings.h"
 
@@ -30,8 +29,9 @@ void FinishFlags::refreshFromIndex(const LevelIndex& index) {
     _removeFlags();
     _flags.clear();
     for (const FinishItem& item : index.finishItems) {
-        _flags.emplace_back(_framework, _clothShader, _poleShader).setLoc(getLoc3d(item));
+        _flags.push_back({.item = item, .prop = FinishFlagProp(_framework, _clothShader, _poleShader)});
     }
+    _placeFlags();
     _insertFlags();
 }
 
@@ -51,6 +51,7 @@ void FinishFlags::update(double dt) {
     _time = _time.value_or(0) + dt;
     _clothShader->setTime(*_time);
     if (_finishedTime) _clothShader->setFinishedMix(std::min((*_time - *_finishedTime) / BLEND_SECONDS, 1.0));
+    _placeFlags();
 }
 
 void FinishFlags::setFinished(TimeClass timeClass) {
@@ -69,14 +70,18 @@ void FinishFlags::setOpacity(double opacity) const {
     _poleShader->setOpacity(opacity);
 }
 
+void FinishFlags::_placeFlags() const {
+    for (const Flag& flag : _flags) flag.prop.setLoc(getLoc3d(flag.item));
+}
+
 void FinishFlags::_insertFlags() const {
     if (!_layer) return;
-    for (const FinishFlagProp& flag : _flags) flag.insertProps(*_layer);
+    for (const Flag& flag : _flags) flag.prop.insertProps(*_layer);
 }
 
 void FinishFlags::_removeFlags() const {
     if (!_layer) return;
-    for (const FinishFlagProp& flag : _flags) flag.removeProps(*_layer);
+    for (const Flag& flag : _flags) flag.prop.removeProps(*_layer);
 }
 
 }  // namespace tovrick

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/finish_flag_prop.h"
+#include "level/level_index.h"
 #include "level/time_class.h"
 
 namespace tovrick {
@@ -11,7 +12,6 @@ namespace tovrick {
 struct SkySettings;
 class FinishFlagClothShader;
 class FinishFlagPoleShader;
-class LevelIndex;
 
 /// The flags of one level. They leave their layer when this ends.
 class FinishFlags {
@@ -21,7 +21,8 @@ public:
     FinishFlags(const FinishFlags&) = delete;
     FinishFlags& operator=(const FinishFlags&) = delete;
 
-    /// Replaces the flags by one for each finish item.
+    /// Replaces the flags by one for each finish item. The index has to outlive them: every update
+    /// plants them at its items again.
     void refreshFromIndex(const LevelIndex& index);
     void setLayer(vulo::LayerRef layer);
 
@@ -35,13 +36,19 @@ public:
     void setOpacity(double opacity) const;
 
 private:
+    struct Flag {
+        FinishItem item;
+        FinishFlagProp prop;
+    };
+
+    void _placeFlags() const;
     void _insertFlags() const;
     void _removeFlags() const;
 
     Framework& _framework;
     std::shared_ptr<FinishFlagClothShader> _clothShader;
     std::shared_ptr<FinishFlagPoleShader> _poleShader;
-    std::vector<FinishFlagProp> _flags;
+    std::vector<Flag> _flags;
     vulo::LayerRef _layer;
     std::optional<double> _time;
     std::optional<double> _finishedTime;
