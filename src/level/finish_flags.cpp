@@ -1,5 +1,7 @@
 #include "level/finish_flags.h"
 
+#include <utility>
+
 #include "framework/framework.h"
 #include "level/level_shaders.h"
 #include "sky/sky_settings.h"
@@ -36,7 +38,6 @@ void FinishFlags::refreshFromIndex(const LevelIndex& index) {
 }
 
 void FinishFlags::setLayer(vulo::LayerRef layer) {
-    _removeFlags();
     _layer = std::move(layer);
     _insertFlags();
 }
@@ -74,14 +75,19 @@ void FinishFlags::_placeFlags() const {
     for (const Flag& flag : _flags) flag.prop.setLoc(getLoc3d(flag.item));
 }
 
-void FinishFlags::_insertFlags() const {
+void FinishFlags::_insertFlags() {
     if (!_layer) return;
-    for (const Flag& flag : _flags) flag.prop.insertProps(*_layer);
+    for (Flag& flag : _flags) {
+        if (flag.layer == _layer) continue;
+        flag.prop.insertProps(*_layer);
+        flag.layer = _layer;
+    }
 }
 
-void FinishFlags::_removeFlags() const {
-    if (!_layer) return;
-    for (const Flag& flag : _flags) flag.prop.removeProps(*_layer);
+void FinishFlags::_removeFlags() {
+    for (Flag& flag : _flags) {
+        if (flag.layer) flag.prop.removeProps(*std::exchange(flag.layer, nullptr));
+    }
 }
 
 }  // namespace tovrick

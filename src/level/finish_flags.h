@@ -24,6 +24,7 @@ public:
     /// Replaces the flags by one for each finish item. The index has to outlive them: every update
     /// plants them at its items again.
     void refreshFromIndex(const LevelIndex& index);
+    /// Flags that are in the layer already keep their place in it.
     void setLayer(vulo::LayerRef layer);
 
     /// Back to the chequered cloth, at full opacity.
@@ -39,11 +40,13 @@ private:
     struct Flag {
         FinishItem item;
         FinishFlagProp prop;
+        /// The one that it was inserted into, if any.
+        vulo::LayerRef layer;
     };
 
     void _placeFlags() const;
-    void _insertFlags() const;
-    void _removeFlags() const;
+    void _insertFlags();
+    void _removeFlags();
 
     Framework& _framework;
     std::shared_ptr<FinishFlagClothShader> _clothShader;

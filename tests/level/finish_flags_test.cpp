@@ -12,6 +12,7 @@ namespace tovrick::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 constexpr GridLocation ROAD{Hand::Right, 0};
 
@@ -52,6 +53,28 @@ TEST_F(Flags, StandAtTheFarCornerOfTheirItemsWhereverTheseAreAtTheUpdate) {
     last.loc = V2{3, 1.5};
     flags.update(0.01);
     EXPECT_THAT(poles(), ElementsAre(Near(V3{0.15, 0.15, 0}, 1e-6), Near(V3{3.15, 0.15, 1.5}, 1e-6)));
+}
+
+TEST_F(Flags, GoIntoTheirLayerOnceAndLeaveItForTheNextOnes) {
+    flags.refreshFromIndex(index);
+    flags.setLayer(layer);
+    const std::vector<vulo::PropRef> first(layer->props().begin(), layer->props().end());
+    ASSERT_EQ(first.size(), 4U) << "a cloth and a pole each";
+
+    const auto other = std::make_shared<vulo::Prop>(app.engine.scheduler());
+    layer->insertProp(other);
+    flags.setLayer(layer);
+    std::vector<vulo::PropRef> drawn = first;
+    drawn.push_back(other);
+    EXPECT_THAT(layer->props(), ElementsAreArray(drawn)) << "the flags keep their place";
+
+    const LevelIndex oneFlag =
+        LevelJson::parseText(LevelSketch().ways(ROAD, {{0, 0}, {2, 0}}).finish(ROAD, {2, 0}).text()).index;
+    flags.refreshFromIndex(oneFlag);
+    ASSERT_EQ(layer->props().size(), 3U);
+    EXPECT_EQ(layer->props()[0], other);
+    for (const vulo::PropRef& prop : first)
+        EXPECT_THAT(layer->props(), testing::Not(testing::Contains(prop)));
 }
 
 }  // namespace
