@@ -39,7 +39,7 @@ void Sound::reset() {
 void Sound::update(double dt, const RunnerState& state, const RunnerEvent& event) {
     _updateSteps(dt, state, event);
     if (event.jump) _play(_jump);
-    if (event.doubleJump) _play(_framework.random.randomItem(_doubleJumps));
+    if (event.doubleJump && _isOn()) _play(_framework.random.randomItem(_doubleJumps));
     if (event.land) {
         _playLanding(event.impactStrength);
     } else if (event.collision) {
@@ -61,11 +61,13 @@ void Sound::_updateSteps(double dt, const RunnerState& state, const RunnerEvent&
 
 void Sound::_playStep() {
     _lastStepWasRight = !_lastStepWasRight;
+    if (!_isOn()) return;
     SoundFile& step = _framework.random.randomItem(_lastStepWasRight ? _rightSteps : _leftSteps);
     _playAt(step, _framework.random.gauss(1, STEP_LEVEL_DEVIATION));
 }
 
 void Sound::_playLanding(double impactStrength) {
+    if (!_isOn()) return;
     _playAt(impactStrength > HARD_LANDING ? _landHard : _landSoft,
             math::interpolationFactor(impactStrength, 0, FULL_LANDING));
 }
@@ -86,8 +88,9 @@ void Sound::_updateSlide(const RunnerState& state) {
         stopSlide();
         return;
     }
+    if (!_isOn()) return;
     _slide.setLevel(1 - 1 / (state.feetSpeed / HALF_SLIDE_SPEED + 1));
-    if (!_slide.isPlaying()) _play(_slide);
+    if (!_slide.isPlaying()) _slide.play();
 }
 
 bool Sound::_isOn() const {

@@ -7,7 +7,8 @@
 
 namespace tovrick {
 
-/// The runner's sounds, the jingles and the wind. Nothing starts while the player has the sound off.
+/// The runner's sounds, the jingles and the wind. Nothing starts while the player has the sound off, and
+/// nothing is chosen or turned up or down either: what plays on keeps its level.
 /// It listens to the framework's events for good, so none may fire once it is gone.
 class Sound {
 public:

@@ -142,6 +142,23 @@ TEST_F(Effects, TheSwitchStopsTheWindAndLetsNothingStart) {
     EXPECT_THAT(playing(), ElementsAre(Played("wind.ogg", 0.2)));
 }
 
+TEST_F(Effects, WithTheSoundOffNothingIsChosenAndWhatPlaysOnKeepsItsLevel) {
+    sound.update(0.01, {.feetSpeed = 10, .onGround = true, .motion = Motion::Sliding},
+                 {.land = true, .impactStrength = 15});
+    const Heard before = playing();
+    ASSERT_THAT(before, ElementsAre(Played("Landing V2.ogg", 1), Played("slide 1.ogg", 0.5)));
+
+    setSoundOn(false);
+    const Random drawsBefore = framework.random;
+    sound.update(0.01, {.feetSpeed = 30, .onGround = true, .motion = Motion::Sliding},
+                 {.doubleJump = true, .land = true, .impactStrength = 6});
+    EXPECT_EQ(takeHeard(), before);
+    sound.reset();
+    EXPECT_EQ(steps(Motion::Running, 4), "....");
+    Random untouched = drawsBefore;
+    EXPECT_EQ(framework.random.uniform(), untouched.uniform()) << "no step or double jump was drawn";
+}
+
 TEST(SoundFile, AMissingFileIsNamed) {
     TestApp app;
     EXPECT_THAT([&] { SoundFile(app.framework, "no.ogg", 1); }, Fails("Could not find sound: no.ogg"));
