@@ -360,5 +360,23 @@ TEST_F(PlayTest, TheSlideFallsSilentWhenTheRunStandsStill) {
     app.reset();
 }
 
+TEST_F(PlayTest, TheSlideAfterTheFinishFallsSilentWhenASuspendEndsTheCoast) {
+    // The coast after a finish goes by device time: a suspend during the slide past the line ends it at once.
+    constexpr GridLocation leg{Hand::Right, 0};
+    const SmallCatalogue road(
+        LevelSketch().ways(leg, {{0, 0}, {40, 0}, {60, 0}}).finish(leg, {40, 0}).text());
+    app.emplace(road.options());
+    for (const char* text : {"Start", "Play", "Play"}) app->choose(text);
+    app->reach(State::TouchToStart);
+    app->playRun(std::vector<ControlState>(200));
+    app->reach(State::FinishedPlaying);
+    ASSERT_TRUE(isHeard("slide 1.ogg"));
+    app->suspendFor(Settings::menu::afterEndSimulationTimeSeconds);
+    app->frames(2);
+    EXPECT_FALSE(isHeard("slide 1.ogg"));
+    EXPECT_EQ(app->state(), State::FinishedPlaying);
+    app.reset();
+}
+
 }  // namespace
 }  // namespace tovrick::test
