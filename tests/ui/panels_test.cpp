@@ -16,12 +16,25 @@ using Mode = FinishSlidein::Mode;
 
 constexpr V2 BESIDE_PANEL = {-60, 10};
 
-const vulo::Layer& popupLayer(TestApp& app) {
+const vulo::Layer& drawnLayer(TestApp& app, std::string_view name) {
     const auto& table = app.engine.renderTable();
-    const auto found =
-        std::ranges::find(table, "popup-base-main 2D", [](const auto& layer) { return layer->name(); });
-    if (found == table.end()) throw Error("The popup is not drawn");
+    const auto found = std::ranges::find(table, name, [](const auto& layer) { return layer->name(); });
+    if (found == table.end()) throw Error(fmt::format("{} is not drawn", name));
     return **found;
+}
+
+const vulo::Layer& popupLayer(TestApp& app) {
+    return drawnLayer(app, "popup-base-main 2D");
+}
+
+/// The text boxes of the panel that read so.
+std::vector<vulo::PropRef> slideinBoxesReading(TestApp& app, std::string_view text) {
+    std::vector<vulo::PropRef> boxes;
+    for (const vulo::PropRef& prop : drawnLayer(app, "slidein-base-main 2D").props()) {
+        const auto* box = dynamic_cast<const vulo::TextBox*>(prop.get());
+        if (box && box->string() == text) boxes.push_back(prop);
+    }
+    return boxes;
 }
 
 /// The lowest that anything of the popup reaches.
@@ -123,6 +136,54 @@ TEST_F(Panels, FinishComparesWithTheBestAndListsTheEntriesOfItsMode) {
         app.pressKey(Key::Esc);
         app.pressKey(Key::Enter);
         EXPECT_EQ(tapEveryEntry(), calls);
+    }
+}
+
+// The entries of a mode are fixed: a prime in the same mode keeps them, and a tap calls what the latest
+// prime gave, or nothing where that prime gave nothing.
+TEST_F(Panels, FinishKeepsTheFixedEntriesOfItsModeAndCallsTheLatestCallbacks) {
+    FinishSlidein panel(framework, items);
+    const auto entries = [&] {
+        const std::vector<std::string> texts = shownTexts(app);
+        return std::vector(texts.begin() + 3, texts.end());
+    };
+    panel.prime(
+        Mode::Play,
+        {note("old-next"), note("old-restart"), note("old-replay"), note("old-play"), note("old-menu")},
+        level(1, 1), {12.34});
+    open(panel);
+
+    const std::vector<std::string> playEntries = {"Next Level", "Play Again", "Show Replay", "Back to Menu"};
+    const std::vector<std::string> replayEntries = {"Show Again", "Play Level", "Back to Menu"};
+    const struct {
+        Mode mode;
+        FinishSlidein::Callbacks callbacks;
+        bool isKept;
+        std::vector<std::string> entries;
+        const char* calls;
+    } cases[] = {
+        {Mode::Play,
+         {.restart = note("restart"), .returnToLevelMenu = note("menu")},
+         true,
+         playEntries,
+         "restart menu"},
+        {Mode::Replay, {.playLevel = note("play")}, false, replayEntries, "play"},
+        {Mode::Replay, {.restart = note("again")}, true, replayEntries, "again"},
+        {Mode::Play, {}, false, playEntries, ""},
+    };
+    // Held, so that no new entry can take the place of one that is gone.
+    std::vector<vulo::PropRef> before = slideinBoxesReading(app, "Back to Menu");
+    for (const auto& [mode, callbacks, isKept, listed, calls] : cases) {
+        panel.prime(mode, callbacks, level(1, 1), {12.34});
+        app.frames();
+        EXPECT_THAT(entries(), testing::ElementsAreArray(listed));
+        std::vector<vulo::PropRef> now = slideinBoxesReading(app, "Back to Menu");
+        ASSERT_EQ(now.size(), 1U);
+        EXPECT_EQ(now == before, isKept);
+        before = std::move(now);
+        log.lines.clear();
+        EXPECT_EQ(tapEveryEntry(), calls);
+        EXPECT_THAT(log.lines, testing::IsEmpty()) << "no error is raised";
     }
 }
 

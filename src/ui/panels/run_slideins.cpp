@@ -104,19 +104,35 @@ FinishSlidein::FinishSlidein(Framework& framework, ItemFactory& items)
 
 void FinishSlidein::prime(Mode mode, const Callbacks& callbacks, const LevelInfo& level,
                           const Result& result) {
+    _callbacks = callbacks;
     setCallbacks({.enter = callbacks.enter});
+    if (mode != _mode) _buildEntries(mode);
     showRun(level, result.finishTime, mode == Mode::Play ? describe(result) : "Replay finished");
     _showClass(result);
+}
+
+void FinishSlidein::_buildEntries(Mode mode) {
+    using Callback = std::function<void()> Callbacks::*;
+    const auto add = [this](std::string_view text, Callback callback) {
+        // A copy, since the callback may prime the panel anew.
+        addMenuTextItem(text, [this, callback] {
+            if (const std::function<void()> call = _callbacks.*callback) call();
+        });
+    };
+
+    clearMenuItems();
     if (mode == Mode::Play) {
-        setEntries({{"Next Level", callbacks.nextLevel},
-                    {"Play Again", callbacks.restart},
-                    {"Show Replay", callbacks.showInstantReplay},
-                    {"Back to Menu", callbacks.returnToLevelMenu}});
+        add("Next Level", &Callbacks::nextLevel);
+        add("Play Again", &Callbacks::restart);
+        add("Show Replay", &Callbacks::showInstantReplay);
+        add("Back to Menu", &Callbacks::returnToLevelMenu);
     } else {
-        setEntries({{"Show Again", callbacks.restart},
-                    {"Play Level", callbacks.playLevel},
-                    {"Back to Menu", callbacks.returnToLevelMenu}});
+        add("Show Again", &Callbacks::restart);
+        add("Play Level", &Callbacks::playLevel);
+        add("Back to Menu", &Callbacks::returnToLevelMenu);
     }
+    layoutMenuItems(ENTRIES_TOP, ENTRIES_BOTTOM);
+    _mode = mode;
 }
 
 void FinishSlidein::_showClass(const Result& result) {

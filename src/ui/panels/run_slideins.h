@@ -70,6 +70,8 @@ class FinishSlidein : public RunSlidein {
 public:
     enum class Mode { Play, Replay };
 
+    /// Its mode decides the entries, whichever of these are set; an entry whose callback is not set does
+    /// nothing.
     struct Callbacks {
         std::function<void()> nextLevel;  ///< After play only.
         std::function<void()> restart;
@@ -92,7 +94,12 @@ public:
     void prime(Mode mode, const Callbacks& callbacks, const LevelInfo& level, const Result& result);
 
 private:
+    /// The entries call whatever the last prime gave them, so a prime in the same mode keeps them.
+    void _buildEntries(Mode mode);
     void _showClass(const Result& result);
+
+    Callbacks _callbacks;
+    std::optional<Mode> _mode;
 
     std::vector<TimeClassIcon> _classIcons;
     vulo::ActionScope _blinks;
