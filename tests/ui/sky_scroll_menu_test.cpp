@@ -158,8 +158,12 @@ TEST_F(ScrollMenu, ACancelledTouchNeitherFlingsNorClicks) {
 TEST_F(ScrollMenu, AFingerDownBeforeAPanelSlidInClicksNothingUnderItWhenLifted) {
     SettingsSlidein panel(framework, items, {});
     panel.prime({.close = [&] { panel.slideOut(0.1); }});
-    for (const V2 place : {V2{0, 0}, rightArrow}) {
+    show(other);
+    const std::pair<Scene*, V2> cases[] = {
+        {&menu, {0, 0}}, {&menu, rightArrow}, {&other, placeOfText(app, "Browse")}};
+    for (const auto& [below, place] : cases) {
         SCOPED_TRACE(place.x);
+        show(*below);
         app.touch(Down, place, /*finger=*/1);
         app.frames();
         panel.slideIn(0.1);
