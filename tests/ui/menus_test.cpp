@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "sky/sky_settings_json.h"
 #include "ui/menus/loading_menu.h"
 #include "ui/menus/splash_screen.h"
 #include "ui_rig.h"
@@ -164,6 +165,34 @@ TEST_F(Menus, OnePageCanBeShownAlone) {
     EXPECT_THAT(textsOnPage(menu, 1), ElementsAre("Chapter I"));
     menu.setVisibleLevelIndex();
     EXPECT_THAT(shownTexts(app), ElementsAre("1  Level 1.1", "Play", "Not completed", "Chapter I"));
+}
+
+// A catalogue may hold no level of a chapter: its menu is one page, with nothing on it, under the
+// default sky, and a drag brings it back there.
+TEST_F(Menus, AChapterWithoutLevelsIsOneBlankPageUnderTheDefaultSky) {
+    TempDir noLevels;
+    noLevels.write("levels/index.json", "[]");
+    const LevelMgr catalogue(noLevels.path());
+    LevelMenu menu({framework, items, catalogue, progress, replays, sky, settingsButtonLayer},
+                   Settings::chapters[3], {.backToChapterMenu = note("up")});
+    sky.setSkySettings(level(1, 1).skySettings);
+    show(menu);
+    EXPECT_THAT(shownTexts(app), ElementsAre("Chapter IV"));
+
+    app.movePointer({60, 0});
+    app.frames();
+    app.setLeftButton(true);
+    for (const double x : {30.0, -40.0}) {
+        app.movePointer({x, 0});
+        app.frames();
+    }
+    app.setLeftButton(false);
+    app.wait(1.5);
+    EXPECT_EQ(menu.getScrollIndex(), 1);
+    EXPECT_EQ(menu.getSkySettings(), SkySettingsJson::getDefault());
+    EXPECT_EQ(sky.getSkySettings(), SkySettingsJson::getDefault());
+    EXPECT_THAT(shownTexts(app), ElementsAre("Chapter IV"));
+    EXPECT_EQ(takeCalls(), "");
 }
 
 TEST_F(Menus, TheLoadingScreenCallsBackOnceAfterItHasBeenDrawn) {
