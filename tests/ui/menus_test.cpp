@@ -1,3 +1,4 @@
+#include "engine/scene/layer.h"
 #include "engine/scene/node.h"
 #include "sky/sky_settings_json.h"
 #include "ui/menus/loading_menu.h"
@@ -165,6 +166,19 @@ TEST_F(Menus, OnePageCanBeShownAlone) {
     EXPECT_THAT(textsOnPage(menu, 1), ElementsAre("Chapter I"));
     menu.setVisibleLevelIndex();
     EXPECT_THAT(shownTexts(app), ElementsAre("1  Level 1.1", "Play", "Not completed", "Chapter I"));
+}
+
+TEST_F(Menus, TheLevelMenusClipTheirPagesToTheGameAreaAndTheChapterMenuDoesNot) {
+    const auto pagesScissor = [](const Scene& menu) {
+        const auto layers = menu.fadeLayers();
+        const auto pages = std::ranges::find(layers, "sky-scroll-scrolling 2D",
+                                             [](const vulo::LayerRef& layer) { return layer->name(); });
+        if (pages == layers.end()) throw Error("The menu has no pages");
+        return (*pages)->scissor();
+    };
+    EXPECT_EQ(pagesScissor(levelMenu(1)), framework.window.getRefRect());
+    EXPECT_EQ(pagesScissor(levelMenu(5)), framework.window.getRefRect());
+    EXPECT_EQ(pagesScissor(chapterMenu()), std::nullopt);
 }
 
 // A catalogue may hold no level of a chapter: its menu is one page, with nothing on it, under the

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/layer.h"
 #include "engine/scene/prop.h"
+#include "framework/framework.h"
 #include "level/level_mgr.h"
 #include "progress/progress_mgr.h"
 #include "progress/replay_mgr.h"
@@ -33,6 +35,8 @@ UiItem createSecondButton(ItemFactory& items, std::string_view text, Icon icon, 
 
 LevelMenu::LevelMenu(MenuContext context, const Chapter& chapter, Callbacks callbacks)
     : SkyScrollMenu(std::move(context)), _callbacks(std::move(callbacks)) {
+    // The pages never reach beyond the game area, into the letterbox bars.
+    getScrollingLayer().setScissor(this->context().framework.window.getRefRect());
     for (const LevelInfo& level : this->context().levels.getLevelInfoListForChapter(chapter.index)) {
         _pages.push_back(_buildPage(level));
     }

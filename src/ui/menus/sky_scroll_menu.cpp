@@ -36,7 +36,6 @@ SkyScrollMenu::SkyScrollMenu(MenuContext context)
                    },
                .setScrollIndex = [this](int index) { _onScrollRest(index); }}) {
     setTransform(_context.items.createNode());
-    _scrollingLayer->setScissor(_context.framework.window.getRefRect());
     _leftArrow.setClick([this] { _scroll.arrowScroll(-1, _now()); });
     _rightArrow.setClick([this] { _scroll.arrowScroll(1, _now()); });
     _addFixedItem(_leftArrow);
@@ -47,6 +46,10 @@ SkyScrollMenu::SkyScrollMenu(MenuContext context)
 void SkyScrollMenu::setItemCount(int count) {
     _itemCount = std::max(count, 1);
     _updateArrows();
+}
+
+vulo::Layer& SkyScrollMenu::getScrollingLayer() const {
+    return *_scrollingLayer;
 }
 
 void SkyScrollMenu::addPage(int index, const UiItem& page) {

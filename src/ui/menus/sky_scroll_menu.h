@@ -38,6 +38,8 @@ protected:
     /// Puts a finished page in its place in the row.
     void addPage(int index, const UiItem& page);
     void addUpArrow(std::string_view caption, const std::function<void()>& onClick);
+    /// The layer of the pages, which the viewport's offset scrolls.
+    [[nodiscard]] vulo::Layer& getScrollingLayer() const;
     [[nodiscard]] const MenuContext& context() const { return _context; }
 
 private:
