@@ -47,7 +47,10 @@ public:
     }
 
 private:
-    void _leave() const { switchTo(_toState, {Item::ReplayStripe, Item::PauseButton}, {.replay = _replay}); }
+    void _leave() const {
+        setup().controlProps.clearLight();
+        switchTo(_toState, {Item::ReplayStripe, Item::PauseButton}, {.replay = _replay});
+    }
 
     std::shared_ptr<Replay> _replay;
     Id _toState = Id::FinishedReplay;
