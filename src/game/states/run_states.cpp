@@ -37,7 +37,7 @@ public:
             setup().step.recordStartFrame(*_recordingReplay);
         }
         setup().music.startMusicForLevel(levelInfo());
-        return runItems();
+        return {Item::RestartButton, Item::Controls, Item::PauseButton};
     }
 
     void update(double dt) override {
