@@ -59,7 +59,7 @@ public:
 
     /// Gives the items to fade in. There is no previous state when the scene has just been pushed.
     virtual FadeList enter(std::optional<PlayStateId> previous, const Handover& handover) = 0;
-    /// They have faded in.
+    /// They have faded in. Never for a state that names none.
     virtual void enterFinished() {}
     /// Also when the whole scene is going.
     virtual void exit() {}

@@ -41,14 +41,18 @@ vulo::Task PlayStateMachine::_callBetweenSwitches(double seconds, std::function<
     function();
 }
 
-// The flag is also cleared when a state throws, so that the player can still leave.
+// The flag is also cleared when a state throws, so that the player can still leave; but not by a switch
+// that has already handed over to a newer one.
 void PlayStateMachine::_run(vulo::Task task) {
     _transitioning = true;
-    _switching.add(_framework.executor.start(std::move(task))).onStop([this] { _transitioning = false; });
+    const int number = ++_switchNumber;
+    _switching.add(_framework.executor.start(std::move(task))).onStop([this, number] {
+        if (number == _switchNumber) _transitioning = false;
+    });
 }
 
 vulo::Task PlayStateMachine::_switch(PlayStateId next, FadeList fadeOut, Handover handover) {
-    co_await _waitForFade(_fade.fadeOut(fadeOut));
+    co_await _waitForFadeOut(_fade.fadeOut(fadeOut));
     _exitCurrent();
     co_await _enterNewState(next, handover);
 }
@@ -56,12 +60,18 @@ vulo::Task PlayStateMachine::_switch(PlayStateId next, FadeList fadeOut, Handove
 vulo::Task PlayStateMachine::_enterNewState(PlayStateId next, Handover handover) {
     const auto previous = std::exchange(_current, next);
     const FadeList fadeIn = current()->enter(previous, handover);
-    co_await _waitForFade(_fade.fadeIn(fadeIn));
+    if (fadeIn.empty()) {
+        _transitioning = false;
+        co_return;
+    }
+    co_await _fade.fadeIn(fadeIn);
+    _transitioning = false;
     current()->enterFinished();
 }
 
-// The Director may take a frame longer over a push or a pop, and would refuse the next push until then.
-vulo::Task PlayStateMachine::_waitForFade(vulo::Action fade) const {
+// The Director may take a frame longer over a pop, and would refuse the new state's push until then.
+// The pushes of a fade-in end with its timer.
+vulo::Task PlayStateMachine::_waitForFadeOut(vulo::Action fade) const {
     co_await fade;
     co_await _framework.director.waitForTransitions();
 }

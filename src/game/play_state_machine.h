@@ -37,7 +37,7 @@ public:
 private:
     vulo::Task _switch(PlayStateId next, FadeList fadeOut, Handover handover);
     vulo::Task _enterNewState(PlayStateId next, Handover handover);
-    vulo::Task _waitForFade(vulo::Action fade) const;
+    vulo::Task _waitForFadeOut(vulo::Action fade) const;
     vulo::Task _callBetweenSwitches(double seconds, std::function<void()> function) const;
     void _run(vulo::Task task);
     void _exitCurrent();
@@ -48,6 +48,8 @@ private:
     std::optional<PlayStateId> _current;
     bool _transitioning = false;
     bool _leaving = false;
+    /// Of the switch or start that set `_transitioning` last.
+    int _switchNumber = 0;
     vulo::ActionScope _switching;
     vulo::ActionScope _stateTimers;
 };

@@ -378,5 +378,22 @@ TEST_F(PlayTest, TheSlideAfterTheFinishFallsSilentWhenASuspendEndsTheCoast) {
     app.reset();
 }
 
+TEST_F(PlayTest, APauseAskedForTheMomentTheOverlayIsInShowsItsPanel) {
+    startInNextLevel();
+    for (const double fps : {7.0, 20.0, 30.0, 59.0, 60.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        app->host.setFrameTime(1 / fps);
+        app->pressKey(Key::Esc);
+        app->reach(State::TouchToStartPaused);
+        tapText(*app, "Continue");
+        ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::TouchToStart; }));
+        // Refused until the overlay has come in, and heeded in the first frame after.
+        while (app->state() == State::TouchToStart) app->pressKey(Key::Esc);
+        app->settle();
+        EXPECT_TRUE(shows("Continue"));
+        EXPECT_FALSE(shows("Start Run"));
+    }
+}
+
 }  // namespace
 }  // namespace tovrick::test
