@@ -395,5 +395,30 @@ TEST_F(PlayTest, APauseAskedForTheMomentTheOverlayIsInShowsItsPanel) {
     }
 }
 
+TEST_F(PlayTest, TheFreezeKeyHoldsTheRunOutAfterTheFinish) {
+    startInNextLevel();
+    app->playRun(SmallCatalogue::winningRun());
+    ASSERT_TRUE(app->waitUntil([&] { return isHeard("Windfinish1.ogg"); }));
+    app->pressKey(Key::P);
+    const double frozenAt = runTime();
+    app->wait(0.2);
+    EXPECT_EQ(runTime(), frozenAt);
+    app->reach(State::FinishedPlaying, 0.5);
+    EXPECT_EQ(saved(101)["completes"], 1);
+}
+
+TEST_F(PlayTest, TheFreezeKeyCannotThawARunWhosePauseIsComing) {
+    runToAStepBeforeTheFlag();
+    app->pressKey(Key::Esc);
+    const double pausedAt = runTime();
+    app->pressKey(Key::P);
+    app->reach(State::PlayingPaused);
+    EXPECT_EQ(runTime(), pausedAt);
+    // Had it run on past the flag unseen, the finish would have been lost with the pause.
+    choose("Continue", State::Playing);
+    app->reach(State::FinishedPlaying, 1);
+    EXPECT_EQ(saved(101)["completes"], 1);
+}
+
 }  // namespace
 }  // namespace tovrick::test

@@ -26,6 +26,7 @@ public:
 
     FadeList enter(std::optional<Id> previous, const Handover& /*handover*/) override {
         _exiting = false;
+        _pausing = false;
         _paused = previous == Id::PlayingPaused;
         if (_paused) {
             callLater(FREEZE_AFTER_PAUSE, [this] { _paused = false; });
@@ -57,7 +58,7 @@ public:
 
     bool pause() override {
         if (!_exiting && switchTo(Id::PlayingPaused, runItems())) {
-            _exiting = true;
+            _pausing = true;
             _freeze(true);
         }
         return true;
@@ -68,7 +69,7 @@ public:
     }
 
     void handleKeyDown(const InputEvent& event) override {
-        if (setup().framework.input.isKey(event, Key::P) && !_exiting) _freeze(!_paused);
+        if (setup().framework.input.isKey(event, Key::P) && !_pausing) _freeze(!_paused);
     }
 
     void onErrorAddAttachments(Attachments& attachments) const override {
@@ -88,8 +89,11 @@ private:
     std::shared_ptr<Replay> _recordingReplay;
     /// The run stands still, with or without a panel.
     bool _paused = false;
-    /// The run has finished or been paused, and takes no more orders.
+    /// The run has finished, and its panel is on its way.
     bool _exiting = false;
+    /// The pause panel is on its way. A thaw now would let the run go on unseen, and past the flag it
+    /// would lose the finish.
+    bool _pausing = false;
 };
 
 /// After either end the runner carries on alone for a while, behind the panel, and is still recorded.
