@@ -391,6 +391,24 @@ TEST_F(Suspend, ALongOneEndsASwitchOfPlayStates) {
     EXPECT_EQ(stackSize(), 1);
 }
 
+TEST_F(Suspend, ALongOneInTheHelpLeavesNoArrowLitForTheNextRun) {
+    startInNextLevel(0, phone());
+    const auto litArrows = [&] {
+        const vulo::LayerRef& ui = app->game.play().layerStack().back();
+        return std::ranges::count_if(ui->props(), [](const vulo::PropRef& prop) {
+            return prop->color() == Color{1, 0, 0};
+        });
+    };
+    choose("Show Help", State::Tutorial);
+    ASSERT_TRUE(app->waitUntil([&] { return litArrows() > 0; })) << "the help jumps";
+    app->suspendFor(LONG_SUSPEND);
+    ASSERT_EQ(app->state(), std::nullopt);
+
+    for (const char* text : {"Continue", "Play"}) app->choose(text);
+    startRun();
+    EXPECT_EQ(litArrows(), 0);
+}
+
 TEST_F(Suspend, AMenuThatALongOneFoundFadedOutShowsWhenItIsCutTo) {
     files.setProgress(4);
     start();
