@@ -420,5 +420,19 @@ TEST_F(PlayTest, TheFreezeKeyCannotThawARunWhosePauseIsComing) {
     EXPECT_EQ(saved(101)["completes"], 1);
 }
 
+TEST_F(PlayTest, AHelpThatStartsAtOrPastItsEndLeavesAtOnce) {
+    for (const int startFrame : {91, 100000}) {
+        SCOPED_TRACE(startFrame);
+        Json catalogue = readJson(files.resources / "levels/index.json");
+        catalogue[0]["details"]["tutorialReplay"].update({{"startFrame", startFrame}, {"endFrame", 91}});
+        files.resources.write("levels/index.json", jsonText(catalogue));
+        startInNextLevel();
+
+        tapText(*app, "Show Help");
+        ASSERT_TRUE(app->waitUntil([&] { return app->state() == State::Tutorial; }));
+        app->reach(State::TouchToStart, 0.5);
+    }
+}
+
 }  // namespace
 }  // namespace tovrick::test
