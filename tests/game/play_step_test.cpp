@@ -107,6 +107,50 @@ TEST_F(PlayStepTest, PastItsEndAReplayStaysOnItsLastFrame) {
               rig.recording.frames().back().state.position);
 }
 
+/// The small catalogue's winning run, then duck held to the end.
+struct DuckingWinner : RunInputSource {
+    Tilt getTilt() override {
+        ++step;
+        return Tilt::Middle;
+    }
+    bool hasJumpInput() const override { return step <= std::ssize(run) && run[step - 1].jumpInput; }
+    bool hasDuckInput() const override { return step > std::ssize(run); }
+
+    std::vector<ControlState> run = SmallCatalogue::winningRun();
+    int step = 0;
+};
+
+TEST(PlayStepControl, EndsWithTheStepThatFinishesThoughTheFrameMakesMore) {
+    CapturedLog log;
+    const SmallCatalogue files;
+    bool finishedWithinAFrame = false;
+    // Frames of two steps, after none or one of one step, so that the finish falls either way in them.
+    for (const int lead : {0, 1}) {
+        SCOPED_TRACE(lead);
+        PlayStepRig rig(files.options());
+        Replay recording{{}};
+        rig.step.recordStartFrame(recording);
+        DuckingWinner input;
+        std::vector<int> drawnFrameOfStep{0};
+        for (int frame = 0; frame < 200 && !rig.step.hasFinished(); ++frame) {
+            rig.step.step(frame < lead ? STEP : 2 * STEP, input, /*playerInControl=*/true, recording);
+            drawnFrameOfStep.resize(recording.frames().size(), frame);
+        }
+        rig.step.step(2 * STEP, input, true, recording);
+
+        const auto& steps = recording.frames();
+        const auto finish = std::ranges::find_if(steps, [](const auto& s) { return s.state.finished; });
+        ASSERT_NE(finish + 1, steps.end());
+        EXPECT_TRUE(finish->controlState.duckInput) << "the finishing step is still the player's";
+        for (auto after = finish + 1; after != steps.end(); ++after)
+            EXPECT_EQ(after->controlState, ControlState{});
+        const auto at = std::size_t(finish - steps.begin());
+        if (at + 1 < drawnFrameOfStep.size() && drawnFrameOfStep[at + 1] == drawnFrameOfStep[at])
+            finishedWithinAFrame = true;
+    }
+    EXPECT_TRUE(finishedWithinAFrame);
+}
+
 double loudness(std::span<const float> stereo, double fromSeconds, double seconds) {
     const auto samples = [](double time) { return 2 * std::size_t(time * 44100); };
     const auto window = stereo.subspan(samples(fromSeconds), samples(seconds));
