@@ -95,7 +95,12 @@ private:
 };
 
 V2 readSize(const JsonField& field) {
-    const V2 size{field["width"].number(MAX_PIXELS), field["height"].number(MAX_PIXELS)};
+    return {field["width"].number(MAX_PIXELS), field["height"].number(MAX_PIXELS)};
+}
+
+/// Frames are scaled by their source size, so it cannot be empty.
+V2 readSourceSize(const JsonField& field) {
+    const V2 size = readSize(field);
     if (size.x < 1 || size.y < 1) field.reject("at least one pixel wide and high");
     return size;
 }
@@ -108,7 +113,8 @@ AtlasFrame readFrame(const JsonField& frame) {
 
     const JsonField packed = frame["spriteColorRect"];
     const V2 corner = packed.v2(MAX_PIXELS);
-    return {quad, Rect::fromV2s(corner, corner + readSize(packed)), readSize(frame["spriteSourceSize"])};
+    return {quad, Rect::fromV2s(corner, corner + readSize(packed)),
+            readSourceSize(frame["spriteSourceSize"])};
 }
 
 }  // namespace

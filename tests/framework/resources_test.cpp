@@ -194,5 +194,14 @@ TEST_F(AtlasTest, AMalformedDescriptionIsNamed) {
     }
 }
 
+TEST_F(AtlasTest, AFrameTrimmedToNothingIsAnEmptyTileOfItsSource) {
+    std::string text = DESCRIPTION;
+    const std::string packed = "x = 0, y = 32, width = 32, height = 32";
+    text.replace(text.find(packed), packed.size(), "x = 0, y = 32, width = 0, height = 0");
+    folder.write("images/normal/empty.script", text);
+    const AtlasDeckRef deck = atlases.getQuadDeck("empty.script", /*skipTexture=*/true);
+    EXPECT_EQ(deck->grabTileIndex("trimmed", {.scaleRef = ScaleRef::Raw}).rect, Rect(-64, 0, -64, 0));
+}
+
 }  // namespace
 }  // namespace tovrick::test
