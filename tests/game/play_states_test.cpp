@@ -229,6 +229,21 @@ TEST_F(PlayTest, TheThawOfOnePauseDoesNotRunIntoTheNext) {
     EXPECT_EQ(runTime(), pausedAt);
 }
 
+TEST_F(PlayTest, ThePanelOfAReplayPausedAsItEndsHeedsItsFirstTap) {
+    // Left alone, the replay would have come to the same panel a moment later, by itself.
+    for (const int frames : {0, 3, 6, 9, 12}) {
+        SCOPED_TRACE(frames);
+        startInNextLevel();
+        win();
+        choose("Show Replay", State::Replay);
+        ASSERT_TRUE(app->waitUntil([&] { return app->game.play().step().hasFinished(); }));
+        app->pressKey(Key::Esc);
+        app->reach(State::FinishedReplay, 1);
+        app->frames(frames);
+        choose("Show Replay", State::Replay);
+    }
+}
+
 TEST_F(PlayTest, TheReplayOfARecordIsSavedHoweverThePlayerLeaves) {
     const std::function<void()> exits[] = {
         [&] { app->wait(1.1); },
