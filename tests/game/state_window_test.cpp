@@ -53,5 +53,15 @@ TEST(StateWindow, TheDrawnStateIsBlendedByTheStepAndHeldPastTheLast) {
     EXPECT_EQ(window.advanceTo(9 * STEP), stepState(2)) << "the newest state is never dropped";
 }
 
+TEST(StateWindow, TheDrawnStateWaitsAtTheStateAheadAcrossAGap) {
+    // A replay's frames are read back as they were written; one missing leaves two steps between states.
+    StateWindow window;
+    window.reset(stepState(0));
+    window.push(stepState(3), {});
+
+    EXPECT_THAT(window.advanceTo(0.5 * STEP).loc2d, Near(V2{1.5, 0}));
+    EXPECT_THAT(window.advanceTo(2 * STEP).loc2d, Near(V2{3, 0})) << "never past where the runner went";
+}
+
 }  // namespace
 }  // namespace tovrick::test
