@@ -1,7 +1,6 @@
 #include "game/state_window.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/settings.h"
 
@@ -11,6 +10,7 @@ void StateWindow::reset(const RunnerState& state) {
     // A frame makes up to three steps, on top of the two states that the last one drew between.
     _entries.reserve(5);
     _entries.assign({{state}});
+    _collisionsReportedUntil = 0;
 }
 
 void StateWindow::push(const RunnerState& state, const std::optional<CollisionEvent>& collision) {
@@ -19,13 +19,17 @@ void StateWindow::push(const RunnerState& state, const std::optional<CollisionEv
 
 std::optional<CollisionEvent> StateWindow::takeCollision(double time) {
     std::optional<CollisionEvent> strongest;
-    for (Entry& entry : _entries) {
+    double reached = _collisionsReportedUntil;
+    for (const Entry& entry : _entries) {
         if (entry.time() > time) break;
-        const auto collision = std::exchange(entry.collision, std::nullopt);
+        if (entry.time() <= _collisionsReportedUntil) continue;
+        reached = entry.time();
+        const auto& collision = entry.collision;
         if (collision && (!strongest || collision->impactStrength > strongest->impactStrength)) {
             strongest = collision;
         }
     }
+    _collisionsReportedUntil = reached;
     return strongest;
 }
 

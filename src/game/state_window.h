@@ -15,7 +15,8 @@ public:
     void reset(const RunnerState& state);
     void push(const RunnerState& state, const std::optional<CollisionEvent>& collision);
 
-    /// The strongest collision of the steps that the clock has reached since the last call.
+    /// The strongest collision of the steps that the clock has reached since the last call, the earliest
+    /// of equal ones.
     [[nodiscard]] std::optional<CollisionEvent> takeCollision(double time);
     /// Also forgets the states that the clock has left behind.
     [[nodiscard]] RunnerState advanceTo(double time);
@@ -23,12 +24,13 @@ public:
 private:
     struct Entry {
         RunnerState state;
-        std::optional<CollisionEvent> collision;  ///< Until it has been reported.
+        std::optional<CollisionEvent> collision;
 
         [[nodiscard]] double time() const { return *state.totalTime; }
     };
 
-    std::vector<Entry> _entries;  ///< Oldest first.
+    std::vector<Entry> _entries;          ///< Oldest first.
+    double _collisionsReportedUntil = 0;  ///< The newest state time whose collision has been taken.
 };
 
 }  // namespace tovrick

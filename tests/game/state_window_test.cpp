@@ -63,5 +63,16 @@ TEST(StateWindow, TheDrawnStateWaitsAtTheStateAheadAcrossAGap) {
     EXPECT_THAT(window.advanceTo(2 * STEP).loc2d, Near(V2{3, 0})) << "never past where the runner went";
 }
 
+TEST(StateWindow, ACollisionAtATimeAlreadyReportedIsNotReportedAgain) {
+    // A damaged replay can hold two frames of one time: the clock has passed the second one already.
+    StateWindow window;
+    window.reset(stepState(0));
+    window.push(stepState(1), hit(5, 10));
+    ASSERT_EQ(window.takeCollision(1 * STEP)->collisionAngle, 10);
+    window.push(stepState(1), hit(9, 20));
+    window.push(stepState(2), {});
+    EXPECT_EQ(window.takeCollision(2 * STEP), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tovrick::test
