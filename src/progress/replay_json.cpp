@@ -147,7 +147,9 @@ ReplayMetadata readMetadata(const JsonField& json) {
 
 Replay Replay::fromJson(const Json& document) {
     const JsonField json(document, "replay");
-    Replay replay(readMetadata(json["metadata"]));
+    // Notes that are missing, or no record, note nothing: the run still plays.
+    const auto metadata = json.find("metadata");
+    Replay replay(metadata && metadata->isObject() ? readMetadata(*metadata) : ReplayMetadata{});
     for (const JsonField& frame : json["frames"].elements()) {
         replay.record(readState(frame), readCollision(frame.find("collisionEvent")),
                       readControlState(frame["controlState"]));

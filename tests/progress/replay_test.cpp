@@ -103,6 +103,18 @@ TEST(Replay, PlaysWhenTheNotesOfWhereItCameFromAreMissingOrOdd) {
     }
 }
 
+TEST(Replay, PlaysWhenItsNotesAreMissingOrNoRecord) {
+    const Replay run = recordedRun();
+    for (const Json& odd : {Json(nullptr), Json(3), Json::array()}) {
+        SCOPED_TRACE(odd.dump());
+        Json noted = run.toJson();
+        noted["metadata"] = odd;
+        const Replay read = Replay::fromJson(noted);
+        EXPECT_TRUE(read.frames() == run.frames());
+        EXPECT_EQ(read.metadata(), ReplayMetadata{});
+    }
+}
+
 TEST(Replay, ABrokenFileGetsAnErrorThatSaysWhere) {
     const Json sound = recordedRun().toJson();
     const struct {
@@ -111,7 +123,6 @@ TEST(Replay, ABrokenFileGetsAnErrorThatSaysWhere) {
         const char* message;
     } cases[] = {
         {"", 3, "replay must be an object"},
-        {"/metadata", nullptr, "has no 'metadata'"},
         {"/frames", Json::array(), "at least one frame"},
         {"/frames/1/position/x", 1e200, "frames[1].position.x must be a number between"},
         {"/frames/1/velocity/y", NAN_MARKER, "frames[1].velocity.y"},
