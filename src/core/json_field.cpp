@@ -77,6 +77,14 @@ int JsonField::integer() const {
     return int(value);
 }
 
+std::optional<int> JsonField::wholeNumber() const {
+    if (!isNumber()) return std::nullopt;
+    const auto value = _value->get<double>();
+    if (value != std::floor(value) || !(std::abs(value) <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(value);
+}
+
 const std::string& JsonField::text() const {
     if (!isText()) reject("a text");
     return _value->get_ref<const std::string&>();

@@ -39,6 +39,8 @@ public:
     /// Finite, and no further than `limit` from zero.
     [[nodiscard]] double number(double limit = NO_LIMIT) const;
     [[nodiscard]] int integer() const;
+    /// None unless it is a whole number that an int holds.
+    [[nodiscard]] std::optional<int> wholeNumber() const;
     [[nodiscard]] const std::string& text() const;
     /// From {"x": ..., "y": ...}.
     [[nodiscard]] V2 v2(double limit = NO_LIMIT) const;

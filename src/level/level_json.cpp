@@ -1,7 +1,5 @@
 #include "level/level_json.h"
 
-#include <limits>
-
 #include "core/error.h"
 #include "core/geometry.h"
 #include "core/json.h"
@@ -46,11 +44,7 @@ std::optional<int> readColorNumber(const JsonField& object,
                                    const std::optional<GraphId>& wayId = std::nullopt) {
     const auto color = object.find("color");
     if (!color) return std::nullopt;
-    if (color->isNumber()) {
-        const auto number = color->json().get<double>();
-        if (number == std::floor(number) && std::abs(number) <= std::numeric_limits<int>::max())
-            return int(number);
-    }
+    if (const auto number = color->wholeNumber()) return number;
     const std::string text = valueText(*color);
     if (!wayId) throw Error("Could not find color for color number: {}", text);
     throw Error("Could not find color for color number: {} (way '{}')", text, toText(*wayId));

@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "core/geometry.h"
 #include "core/json.h"
 #include "core/json_field.h"
@@ -121,11 +119,7 @@ ControlState readControlState(const JsonField& json) {
 
 /// None unless the value is a whole number that an int holds.
 std::optional<int> wholeNumber(const std::optional<JsonField>& json) {
-    if (!json || !json->isNumber()) return std::nullopt;
-    const auto number = json->json().get<double>();
-    if (number != std::floor(number) || std::abs(number) > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(number);
+    return json ? json->wholeNumber() : std::nullopt;
 }
 
 /// Of the metadata only the finish time is shown. The rest notes where the run came from, and a note
