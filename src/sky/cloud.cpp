@@ -49,6 +49,7 @@ Cloud Cloud::create(const CloudChannel& channel, const Tile& tile, const SkySett
         .fadeSpeed = random.gauss(1, FADE_SPREAD) * Settings::sky::cloudFadeSpeed,
         .targetOpacity = std::min(1.0, random.gauss(1, OPACITY_SPREAD)),
     };
+    cloud.fadeInSpeed = cloud.fadeSpeed;
     cloud.alpha = cloud.targetOpacity;
     cloud.cost = costOf(cloud);
     return cloud;
@@ -58,8 +59,21 @@ void Cloud::drift(double distance) {
     localLoc += (dir * speedRatio * distance).addDim(Axis::Z, 0);
 }
 
+void Cloud::startUnseen() {
+    alpha = 0;
+    fadeInSpeed = std::min(fadeSpeed, targetOpacity / EDGE_FADE_SECONDS);
+}
+
 void Cloud::fade(double dt) {
-    alpha = fadeOut ? alpha - fadeSpeed * dt : std::min(targetOpacity, alpha + fadeSpeed * dt);
+    alpha = fadeOut ? alpha - fadeSpeed * dt : std::min(targetOpacity, alpha + fadeInSpeed * dt);
+}
+
+void Cloud::fadeTowardTheEnd(double windSpeed) {
+    // Measured at the wind of the settings rather than the slowed one, so that stopping keeps it as it is.
+    const double stretch = windSpeed * speedRatio * dir.x * EDGE_FADE_SECONDS;
+    if (stretch <= 0) return;
+    const double toEnd = channel.halfLength - localLoc.x;
+    alpha = std::min(alpha, targetOpacity * std::clamp(toEnd / stretch, 0.0, 1.0));
 }
 
 }  // namespace tovrick

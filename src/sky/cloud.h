@@ -29,12 +29,21 @@ inline constexpr std::array<CloudChannel, 6> CLOUD_CHANNELS = {{
 
 /// One cloud's shape and drift, in the frame of the cloud plane.
 struct Cloud {
+    /// How long a cloud takes to form where it is added in sight, and to dissolve before its channel ends.
+    static constexpr double EDGE_FADE_SECONDS = 2;
+
     /// At the start of the channel, with no fade to wait for.
     [[nodiscard]] static Cloud create(const CloudChannel& channel, const Tile& tile,
                                       const SkySettings::Scale& range, Random& random);
 
+    /// Starts it from clear sky, for a cloud that is added to a field in sight. It condenses by time, so
+    /// that one that stands still shows too, and never faster than its own fade.
+    void startUnseen();
     void drift(double distance);
     void fade(double dt);
+    /// Over the last stretch of its travel it fades to nothing, at its own speed, so that it has gone by
+    /// the channel's end, which a wide screen shows. Slowed, it takes longer; stopped, it keeps its alpha.
+    void fadeTowardTheEnd(double windSpeed);
     /// It has left its channel, or faded away.
     [[nodiscard]] bool isDead() const { return localLoc.x > channel.halfLength || (fadeOut && alpha <= 0); }
 
@@ -46,6 +55,8 @@ struct Cloud {
     double speedRatio = 1;
     /// Alpha per second.
     double fadeSpeed = 0;
+    /// Alpha per second while it fades in: its fade speed, or slower.
+    double fadeInSpeed = 0;
     double targetOpacity = 1;
     /// Below zero while it waits to appear.
     double alpha = 1;

@@ -75,7 +75,9 @@ void CloudSystem::recreateClouds(bool fade) {
 }
 
 void CloudSystem::update(double dt) {
+    const std::size_t spawnedFrom = _clouds.size();
     _spawn(_clouds, dt);
+    for (std::size_t i = spawnedFrom; i < _clouds.size(); ++i) _clouds[i].startUnseen();
     for (Cloud& cloud : _clouds) cloud.fade(dt);
     _move(_clouds, dt);
     for (Cloud& cloud : _clouds) _show(cloud);
@@ -117,9 +119,11 @@ void CloudSystem::_spawn(std::vector<Cloud>& clouds, double dt) {
 }
 
 void CloudSystem::_move(std::vector<Cloud>& clouds, double dt) {
-    const double distance = _current().speed * _speedMultiplier * dt;
+    const double windSpeed = _current().speed;
+    const double distance = windSpeed * _speedMultiplier * dt;
     for (Cloud& cloud : clouds) {
         cloud.drift(distance);
+        cloud.fadeTowardTheEnd(windSpeed);
         if (cloud.isDead()) _releaseProp(cloud);
     }
     std::erase_if(clouds, [](const Cloud& cloud) { return cloud.isDead(); });

@@ -11,6 +11,12 @@
 namespace tovrick::test {
 namespace {
 
+/// How far from either end of its channel a cloud has nothing of its fades left: a little more than it
+/// travels in a fade.
+double beyondTheFades(const Cloud& cloud, double wind) {
+    return 1.1 * Cloud::EDGE_FADE_SECONDS * wind * cloud.speedRatio * cloud.dir.x;
+}
+
 class Clouds : public testing::Test {
 protected:
     void prewarm(const SkySettings::Cloud& settings) {
@@ -63,48 +69,91 @@ TEST_F(Clouds, ANewFieldFillsTheViewFarthestFirst) {
     EXPECT_THAT(inCell, testing::Each(testing::Each(testing::Ge(10))));
 }
 
-TEST_F(Clouds, TheFieldKeepsItsDensityAndEachCloudShowsWholeFromEndToEnd) {
-    prewarm({.speed = 120});
-    // More than a cloud drifts in a frame at this speed. A prop that goes back is another cloud's.
-    constexpr double frameDrift = 2.5;
-    struct Place {
+TEST_F(Clouds, EachCloudFormsAndDissolvesByDegreesAndTheFieldKeepsItsDensity) {
+    constexpr double wind = 120;
+    prewarm({.speed = wind});
+    // A prop that goes back has been handed to another cloud.
+    // Either fade takes this much of a cloud's alpha a frame, at the most.
+    constexpr double frameStep = 1 / (60 * Cloud::EDGE_FADE_SECONDS) + 1e-9;
+    struct Seen {
         double x;
-        double halfLength;
+        double alpha;
     };
-    std::map<vulo::PropRef, Place> before;
-    for (const Cloud& cloud : system.clouds()) {
-        before[cloud.prop] = {cloud.localLoc.x, cloud.channel.halfLength};
-    }
+    std::map<vulo::PropRef, Seen> before;
+    for (const Cloud& cloud : system.clouds()) before[cloud.prop] = {cloud.localLoc.x, cloud.alpha};
+
+    int formed = 0;
+    int dissolved = 0;
     double meanCount = 0;
     constexpr int frames = 3000;
     for (int frame = 0; frame < frames; ++frame) {
         SCOPED_TRACE(frame);
         system.update(1.0 / 60);
-        std::map<vulo::PropRef, Place> now;
+        std::map<vulo::PropRef, Seen> now;
         for (const Cloud& cloud : system.clouds()) {
             const double a = cloud.alpha;
-            ASSERT_EQ(a, cloud.targetOpacity);
-            ASSERT_TRUE(cloud.prop->isShown());
-            ASSERT_EQ(cloud.prop->color(), (Color{a, a, a, a}));
-            now[cloud.prop] = {cloud.localLoc.x, cloud.channel.halfLength};
+            ASSERT_LE(a, cloud.targetOpacity);
+            ASSERT_EQ(cloud.prop->isShown(), a > 0);
+            if (a > 0) {
+                ASSERT_EQ(cloud.prop->color(), (Color{a, a, a, a}));
+            }
+            if (std::abs(cloud.localLoc.x) < cloud.channel.halfLength - beyondTheFades(cloud, wind)) {
+                ASSERT_EQ(a, cloud.targetOpacity);
+            }
+            now[cloud.prop] = {cloud.localLoc.x, a};
         }
-        for (const auto& [prop, place] : now) {
+        for (const auto& [prop, seen] : now) {
             const auto last = before.find(prop);
-            if (last == before.end() || last->second.x > place.x) {
-                ASSERT_LE(place.x, -place.halfLength + frameDrift);
+            if (last == before.end() || last->second.x > seen.x) {
+                ASSERT_LE(seen.alpha, frameStep) << "appeared at " << seen.x;
+                ++formed;
+            } else {
+                ASSERT_NEAR(seen.alpha, last->second.alpha, frameStep) << "at " << seen.x;
             }
         }
-        for (const auto& [prop, place] : before) {
+        for (const auto& [prop, seen] : before) {
             const auto next = now.find(prop);
-            if (next == now.end() || next->second.x < place.x) {
-                ASSERT_GT(place.x, place.halfLength - frameDrift);
+            if (next == now.end() || next->second.x < seen.x) {
+                ASSERT_LE(seen.alpha, frameStep) << "vanished at " << seen.x;
+                ++dissolved;
             }
         }
         before = std::move(now);
         meanCount += double(system.clouds().size()) / frames;
     }
+    EXPECT_GT(formed, 50);
+    EXPECT_GT(dissolved, 50);
     // The channels are 5625 long together, with a cloud in every two spawn delays.
     EXPECT_NEAR(meanCount, 5625.0 / 300, 1.5);
+}
+
+TEST_F(Clouds, ACloudThatStopsBeforeItsEndKeepsItsAlphaUntilItMovesOn) {
+    prewarm({.speed = 60});
+    const auto dissolving = [&] {
+        std::map<vulo::PropRef, double> alphas;
+        for (const Cloud& cloud : system.clouds()) {
+            const bool nearTheEnd = cloud.localLoc.x > 0;
+            if (nearTheEnd && cloud.alpha > 0.1 && cloud.alpha < cloud.targetOpacity - 0.1) {
+                alphas[cloud.prop] = cloud.alpha;
+            }
+        }
+        return alphas;
+    };
+    for (int frame = 0; frame < 600 && dissolving().size() < 3; ++frame) system.update(1.0 / 60);
+    ASSERT_GE(dissolving().size(), 3U);
+    const std::map<vulo::PropRef, double> stopped = dissolving();
+
+    system.setSpeedMultiplier(0);
+    run(5);
+    EXPECT_EQ(dissolving(), stopped);
+
+    system.setSpeedMultiplier(0.5);
+    system.update(1.0 / 60);
+    for (const auto& [prop, alpha] : dissolving()) {
+        if (stopped.contains(prop)) {
+            EXPECT_LT(alpha, stopped.at(prop));
+        }
+    }
 }
 
 TEST_F(Clouds, StoppedCloudsPileUpOnlyToTheBudgetInSightAtTheStartsOfTheirChannels) {
@@ -122,7 +171,19 @@ TEST_F(Clouds, StoppedCloudsPileUpOnlyToTheBudgetInSightAtTheStartsOfTheirChanne
     expectAllAtTheStarts();
     run(30);
     EXPECT_THAT(total(&Cloud::cost), testing::AllOf(testing::Gt(69000), testing::Le(70000)));
-    expectAllAtTheStarts();
+    // Those that came since have faded in where they stand, or are fading in still.
+    for (const Cloud& cloud : system.clouds()) {
+        EXPECT_EQ(cloud.localLoc.x, -cloud.channel.halfLength);
+        EXPECT_GT(cloud.alpha, 0);
+    }
+    std::vector<vulo::PropRef> before;
+    for (const Cloud& cloud : system.clouds()) before.push_back(cloud.prop);
+    run(1);
+    for (const Cloud& cloud : system.clouds()) {
+        if (std::ranges::find(before, cloud.prop) != before.end()) {
+            EXPECT_EQ(cloud.alpha, cloud.targetOpacity);
+        }
+    }
 }
 
 TEST_F(Clouds, LowGraphicsFadesToAThinnerFieldAtOnce) {
@@ -160,7 +221,13 @@ TEST_F(Clouds, AFadedRecreateShowsTheNewFieldAsTheOldOneGoes) {
     for (const Cloud& cloud : system.clouds()) EXPECT_TRUE(!cloud.fadeOut || cloud.alpha > 0);
     run(2);
     EXPECT_EQ(total(&Cloud::fadeOut), 0);
-    EXPECT_EQ(total(&Cloud::alpha), total(&Cloud::targetOpacity));
+    // Away from the ends of their channels, where they come and go by their own fades.
+    for (const Cloud& cloud : system.clouds()) {
+        if (std::abs(cloud.localLoc.x) <
+            cloud.channel.halfLength - beyondTheFades(cloud, SkySettings::Cloud{}.speed)) {
+            EXPECT_EQ(cloud.alpha, cloud.targetOpacity);
+        }
+    }
     EXPECT_EQ(layer->props().size(), system.clouds().size());
 }
 
