@@ -4,11 +4,13 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/error.h"
@@ -33,14 +35,24 @@ public:
 
     [[nodiscard]] bool isOpen() const { return _descriptor >= 0; }
 
-    [[nodiscard]] bool readAll(std::string& text) const {
+    /// Stops once the text is longer than the limit, so that a file that grows cannot run away.
+    [[nodiscard]] bool readAll(std::string& text, std::size_t limit = std::string::npos) const {
         std::array<char, 1 << 16> block;
-        for (;;) {
-            const ssize_t count = ::read(_descriptor, block.data(), block.size());
+        while (text.size() <= limit) {
+            // One byte past the limit tells a file that is too long from one that just fits.
+            const std::size_t room = limit - text.size();
+            const ssize_t count =
+                ::read(_descriptor, block.data(), room < block.size() ? room + 1 : block.size());
             if (count == 0) return true;
             if (count < 0 && errno != EINTR) return false;
             if (count > 0) text.append(block.data(), count);
         }
+        return true;
+    }
+
+    [[nodiscard]] std::optional<struct stat> facts() const {
+        struct stat facts {};
+        return ::fstat(_descriptor, &facts) == 0 ? std::optional(facts) : std::nullopt;
     }
 
     [[nodiscard]] bool writeAll(std::string_view text) const {
@@ -125,6 +137,22 @@ std::string readFile(const std::string& path) {
     const File file(path, O_RDONLY);
     std::string text;
     if (!file.isOpen() || !file.readAll(text)) throw Error("Could not open file: {}", path);
+    return text;
+}
+
+std::string readSavedFile(const std::string& path) {
+    const File file(path, O_RDONLY | O_NONBLOCK);
+    const auto facts = file.isOpen() ? file.facts() : std::nullopt;
+    if (!facts) throw Error("Could not open file: {}", path);
+    // Before any read: a named pipe opened without waiting would read as empty.
+    if (!S_ISREG(facts->st_mode)) throw Error("Could not open file: {} (not a plain file)", path);
+    const auto tooLarge = [&] {
+        return Error("Could not open file: {} (larger than {} MiB)", path, SAVED_FILE_LIMIT >> 20);
+    };
+    if (std::size_t(facts->st_size) > SAVED_FILE_LIMIT) throw tooLarge();
+    std::string text;
+    if (!file.readAll(text, SAVED_FILE_LIMIT)) throw Error("Could not open file: {}", path);
+    if (text.size() > SAVED_FILE_LIMIT) throw tooLarge();
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ struct [[nodiscard]] WriteResult {
 
 /// The whole file. Throws when it cannot be read.
 [[nodiscard]] std::string readFile(const std::string& path);
+
+/// The largest file that `readSavedFile` takes, far above what the game writes: a best replay grows
+/// by under 0.7 kB a step, so this is about 50 minutes of one run, and the levels take a minute.
+inline constexpr std::size_t SAVED_FILE_LIMIT = std::size_t(64) << 20;
+
+/// The whole file, for what the documents folder holds, where anything may stand. It is opened
+/// without waiting and read only when it is a plain file of at most SAVED_FILE_LIMIT bytes, so that
+/// a named pipe or a device there cannot hold up the game or fill its memory. Throws as `readFile`
+/// does, also for what it refuses.
+[[nodiscard]] std::string readSavedFile(const std::string& path);
 
 /// Replaces the file in one step: whatever goes wrong, and wherever the process is killed, the
 /// path holds the old text or the new one, whole. The text goes into a new file of a name of its own

@@ -52,6 +52,10 @@ Json readJson(const std::string& path) {
     return parseJsonText(readFile(path), path);
 }
 
+Json readSavedJson(const std::string& path) {
+    return parseJsonText(readSavedFile(path), path);
+}
+
 std::string jsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -22,6 +22,8 @@ inline constexpr int NAN_MARKER = -999999999;
 /// Throws an error naming `source` for a text that is no JSON, or is nested absurdly deep.
 [[nodiscard]] Json parseJsonText(std::string_view text, std::string_view source);
 [[nodiscard]] Json readJson(const std::string& path);
+/// `readJson` through `readSavedFile`, for what the documents folder holds.
+[[nodiscard]] Json readSavedJson(const std::string& path);
 
 /// Compact text from which every number reads back bit for bit.
 [[nodiscard]] std::string jsonText(const Json& value);

@@ -30,7 +30,7 @@ UserSettings::UserSettings(vulo::Engine& engine)
       _record(std::make_unique<Json>(defaults())) {
     if (!_path || !fileExists(*_path)) return;
     try {
-        Json record = readJson(*_path);
+        Json record = readSavedJson(*_path);
         if (!record.is_object()) throw Error("{} holds no object", *_path);
         *_record = std::move(record);
     } catch (const Error& error) {

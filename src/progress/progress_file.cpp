@@ -95,7 +95,7 @@ ProgressFile::~ProgressFile() = default;
 ProgressData ProgressFile::load() {
     if (!fileExists(_path)) return {};
     try {
-        Json document = readJson(_path);
+        Json document = readSavedJson(_path);
         ProgressData data = decode(JsonField(document, "progress"));
         *_document = std::move(document);
         return data;

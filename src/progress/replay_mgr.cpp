@@ -49,7 +49,7 @@ bool ReplayMgr::hasBestTimeReplay(const LevelInfo& level) const {
 Replay ReplayMgr::getBestTimeReplay(const LevelInfo& level) const {
     if (const auto unwritten = _findUnwritten(level)) return *unwritten;
     if (!_folder) throw Error("Could not open file: {}", fileNameOf(level));
-    return replayFromFile(pathIn(*_folder, level));
+    return Replay::fromJson(readSavedJson(pathIn(*_folder, level)));
 }
 
 Replay ReplayMgr::replayFromFile(const std::string& path) {

@@ -27,7 +27,8 @@ public:
     void saveBestTimeReplay(const LevelInfo& level, Replay& replay);
     [[nodiscard]] bool hasBestTimeReplay(const LevelInfo& level) const;
 
-    /// Both throw for a file that is missing or damaged.
+    /// Both throw for a file that is missing or damaged. A best replay counts as damaged also when it
+    /// is no plain file, or is absurdly large (`readSavedFile`); the resources' files are trusted more.
     [[nodiscard]] Replay getBestTimeReplay(const LevelInfo& level) const;
     [[nodiscard]] static Replay replayFromFile(const std::string& path);
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "core/json.h"
 #include "core/json_field.h"
 #include "support/file_size_limit.h"
@@ -65,6 +67,37 @@ TEST(Files, FailuresNameThePath) {
         EXPECT_THAT([&] { return readJson(path); },
                     Fails("Failed to parse json from '" + path + "', error: "));
     }
+}
+
+TEST(Files, ASaveIsReadOnlyFromAPlainFileOfABoundedSize) {
+    namespace fs = std::filesystem;
+    const TempDir folder;
+    const auto sparse = [&](std::size_t size) {
+        const std::string path = folder.write(fmt::format("sparse-{}", size), "");
+        fs::resize_file(path, size);
+        return path;
+    };
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "zero");
+    const std::string tooLarge = sparse(SAVED_FILE_LIMIT + 1);
+    const std::pair<std::string, std::string> refusals[] = {
+        {folder / "missing", ""},
+        {folder.path(), " (not a plain file)"},
+        // Opened without waiting for a writer, which would never come.
+        {pipe, " (not a plain file)"},
+        {folder / "zero", " (not a plain file)"},
+        {tooLarge, " (larger than 64 MiB)"},
+    };
+    for (const auto& [path, reason] : refusals) {
+        SCOPED_TRACE(path);
+        EXPECT_THAT([&] { return readSavedFile(path); }, Fails("Could not open file: " + path + reason));
+    }
+
+    const std::string plain = folder.write("plain", R"({"soundOn": false})");
+    fs::create_symlink(plain, folder / "link");
+    EXPECT_EQ(readSavedFile(folder / "link"), readFile(plain));
+    EXPECT_EQ(readSavedFile(sparse(SAVED_FILE_LIMIT)).size(), SAVED_FILE_LIMIT);
 }
 
 TEST(Json, NotANumberIsWrittenAsItsMarker) {

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "core/files.h"
 #include "framework/tovrick_info.h"
@@ -16,6 +20,19 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+namespace fs = std::filesystem;
+
+/// In kB. Far more than the game holds, also under the sanitizers.
+constexpr long MEMORY_LIMIT = 1536 * 1024;
+
+/// The most memory that the process has held at once, in kB.
+long peakMemoryOf(const Process& process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process.id()));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(line.find(':') + 1));
+    }
+    return 0;
+}
 
 /// The program that players get, with a home of its own.
 class Executable : public testing::Test {
@@ -36,6 +53,23 @@ protected:
     static int windowsOn(const VirtualDisplay& display) {
         Process search({"xdotool", "search", "--onlyvisible", "--name", "^Tovrick$"}, display.environment());
         return search.wait() == 0 ? int(std::ranges::count(search.output(), '\n')) : 0;
+    }
+
+    /// Clicks the middle of a game of 320x180, which leads on from every menu and starts the run,
+    /// until `done` holds. False when the game ends first, or holds more memory than a game needs:
+    /// then it is ended at once.
+    static bool playUntil(Process& game, const VirtualDisplay& display, const std::function<bool()>& done) {
+        bool overgrown = false;
+        const bool ended = eventually([&] {
+            overgrown = peakMemoryOf(game) > MEMORY_LIMIT;
+            if (overgrown || !game.isRunning()) return true;
+            if (windowsOn(display) == 1) {
+                display.xdotool({"mousemove", "160", "95", "click", "1", "sleep", "0.2"});
+            }
+            return done();
+        });
+        if (overgrown) game.signal(SIGKILL);
+        return ended && !overgrown && game.isRunning();
     }
 
     TempDir home;
@@ -138,6 +172,42 @@ TEST_F(Executable, OneDocumentsFolderTakesOneCopyAtATime) {
     Process next = launch({"--documents", documents}, display.environment());
     EXPECT_TRUE(eventually([&] { return windowsOn(display) == 2; })) << next.errors();
     EXPECT_TRUE(next.isRunning());
+}
+
+TEST_F(Executable, NoFileThatNeverEndsAtTheNameOfASaveHoldsUpTheGame) {
+    const VirtualDisplay display({320, 180});
+    const struct {
+        const char* save;
+        fs::file_type planted;
+        const char* warning;
+    } cases[] = {
+        {"progress", fs::file_type::fifo, "WARNING: Starting without the saved progress: "},
+        {"progress", fs::file_type::symlink, "WARNING: Starting without the saved progress: "},
+        {"user-settings", fs::file_type::fifo, "WARNING: Using the default settings: "},
+        {"user-settings", fs::file_type::symlink, "WARNING: Using the default settings: "},
+    };
+    for (const auto& [save, planted, warning] : cases) {
+        const std::string documents = home / fmt::format("{}-{}", save, int(planted));
+        SCOPED_TRACE(documents);
+        fs::create_directory(documents);
+        const std::string path = documents + "/" + save;
+        if (planted == fs::file_type::fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink("/dev/zero", path);
+        }
+
+        Process game = launch({"--size", "320x180", "--documents", documents}, display.environment());
+        // A run that starts is saved, so the game has passed its title.
+        EXPECT_TRUE(playUntil(game, display, [&] {
+            return fs::is_regular_file(fs::symlink_status(documents + "/progress"));
+        })) << game.errors();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.errors();
+        EXPECT_THAT(game.errors(),
+                    HasSubstr(warning + ("Could not open file: " + path) + " (not a plain file)"));
+        EXPECT_EQ(fs::symlink_status(path + ".damaged").type(), planted);
+    }
 }
 
 TEST_F(Executable, RefusesAFolderThatItCannotLockAndFollowsNoLinkThere) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include <fmt/ranges.h>
+#include <sys/stat.h>
 
 #include "game_fixture.h"
 #include "support/file_size_limit.h"
@@ -266,8 +269,17 @@ TEST_F(Navigation, ABestReplayOfImpossibleMovesIsSurvived) {
 TEST_F(Navigation, ADamagedBestReplayLeadsBackToItsPage) {
     files.setProgress(1);
     const std::string progress = readFile(files.documents / "progress");
-    for (const char* damage : {"{", R"({"frames": [], "metadata": {}})"}) {
-        files.documents.write("replays/best-101.json", damage);
+    const std::string replay = files.documents / "replays/best-101.json";
+    const std::function<void()> damages[] = {
+        [&] { files.documents.write("replays/best-101.json", "{"); },
+        [&] { files.documents.write("replays/best-101.json", R"({"frames": [], "metadata": {}})"); },
+        // Neither ends, and both are refused before they are read.
+        [&] { ASSERT_EQ(::mkfifo(replay.c_str(), 0644), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", replay); },
+    };
+    for (const auto& damage : damages) {
+        std::filesystem::remove(replay);
+        damage();
         start();
         for (const char* text : {"Browse", "Play", "Replay Best"}) app->choose(text);
         EXPECT_THAT(log.lines.back(), testing::StartsWith("WARNING: Could not play the best replay: "));

@@ -32,6 +32,7 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    [[nodiscard]] int id() const { return _id; }
     [[nodiscard]] bool isRunning();
     void signal(int number) const;
     /// Its exit code, or minus the signal that killed it. Throws when it does not end.
