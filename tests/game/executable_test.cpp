@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/files.h"
 #include "framework/tovrick_info.h"
@@ -22,6 +23,8 @@ using testing::IsEmpty;
 using testing::StartsWith;
 namespace fs = std::filesystem;
 
+/// Who plays where the tests run as root: `nobody`, whom the folders of others keep out.
+constexpr uid_t PLAYER = 65534;
 /// In kB. Far more than the game holds, also under the sanitizers.
 constexpr long MEMORY_LIMIT = 1536 * 1024;
 
@@ -34,11 +37,22 @@ long peakMemoryOf(const Process& process) {
     return 0;
 }
 
+int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+std::string alreadyRunning(const std::string& documents) {
+    return "tovrick: Tovrick is already running on the folder " + documents;
+}
+
 /// The program that players get, with a home of its own.
 class Executable : public testing::Test {
 protected:
-    /// Without a display, unless `environment` names one.
-    Process launch(std::vector<std::string> arguments, Environment environment = {}) {
+    /// Without a display, unless `environment` names one. The wrapper is a command that runs it.
+    Process launch(std::vector<std::string> arguments, Environment environment = {},
+                   std::vector<std::string> wrapper = {}) {
         environment.insert({{"HOME", home.path()},
                             {"XDG_DATA_HOME", {}},
                             {"XDG_RUNTIME_DIR", home.path()},
@@ -46,7 +60,28 @@ protected:
                             {"WAYLAND_DISPLAY", {}},
                             {"SDL_VIDEODRIVER", {}}});
         arguments.insert(arguments.begin(), program);
+        arguments.insert(arguments.begin(), wrapper.begin(), wrapper.end());
         return Process(std::move(arguments), environment);
+    }
+
+    /// As the player, who may not do all that root can.
+    Process launchAsPlayer(std::vector<std::string> arguments, Environment environment = {}) {
+        if (::geteuid() != 0) return launch(std::move(arguments), std::move(environment));
+        fs::permissions(
+            home.path(),
+            fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+            fs::perm_options::add);
+        const std::string id = std::to_string(PLAYER);
+        return launch(std::move(arguments), std::move(environment),
+                      {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
+    }
+
+    /// A folder of the player's own, in the home.
+    [[nodiscard]] std::string playersFolder(const std::string& name) const {
+        const std::string folder = home / name;
+        fs::create_directories(folder);
+        if (::geteuid() == 0 && ::chown(folder.c_str(), PLAYER, PLAYER) != 0) ADD_FAILURE() << folder;
+        return folder;
     }
 
     /// How many game windows the display shows.
@@ -157,9 +192,7 @@ TEST_F(Executable, OneDocumentsFolderTakesOneCopyAtATime) {
 
     Process second = launch({"--documents", documents}, display.environment());
     EXPECT_EQ(second.wait(), 1);
-    EXPECT_THAT(second.errors(),
-                AllOf(StartsWith("tovrick: Tovrick is already running on the folder " + documents),
-                      HasSubstr("--documents")));
+    EXPECT_THAT(second.errors(), AllOf(StartsWith(alreadyRunning(documents)), HasSubstr("--documents")));
     EXPECT_TRUE(first.isRunning());
 
     Process beside = launch({"--documents", home / "elsewhere"}, display.environment());
@@ -172,6 +205,95 @@ TEST_F(Executable, OneDocumentsFolderTakesOneCopyAtATime) {
     Process next = launch({"--documents", documents}, display.environment());
     EXPECT_TRUE(eventually([&] { return windowsOn(display) == 2; })) << next.errors();
     EXPECT_TRUE(next.isRunning());
+}
+
+TEST_F(Executable, ALockFileOfAnotherUserStillKeepsOneCopyAtATime) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two users";
+    const VirtualDisplay display({1920, 1080});
+    const std::string documents = playersFolder("saves");
+    // As a copy that root ran there left it.
+    fs::permissions(home.write("saves/lock", ""), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+    {
+        Process roots = launch({"--documents", documents}, display.environment());
+        static_cast<void>(display.waitForWindow("Tovrick"));
+        Process players = launchAsPlayer({"--documents", documents}, display.environment());
+        EXPECT_EQ(players.wait(), 1);
+        EXPECT_THAT(players.errors(), StartsWith(alreadyRunning(documents)));
+    }
+    ASSERT_TRUE(eventually([&] { return windowsOn(display) == 0; }));
+
+    Process player = launchAsPlayer({"--documents", documents}, display.environment());
+    EXPECT_TRUE(eventually([&] { return windowsOn(display) == 1 || !player.isRunning(); }));
+    ASSERT_TRUE(player.isRunning()) << player.errors();
+    Process second = launchAsPlayer({"--documents", documents}, display.environment());
+    Process roots = launch({"--documents", documents}, display.environment());
+    for (Process* refused : {&second, &roots}) {
+        EXPECT_EQ(refused->wait(), 1);
+        EXPECT_THAT(refused->errors(), StartsWith(alreadyRunning(documents)));
+    }
+    EXPECT_TRUE(player.isRunning());
+}
+
+TEST_F(Executable, ALockFileThatThePlayerCannotReadIsNoReasonToStop) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root can play as two users";
+    const VirtualDisplay display;
+    const std::string documents = playersFolder("saves");
+    fs::permissions(home.write("saves/lock", ""), fs::perms::owner_read | fs::perms::owner_write);
+
+    Process player = launchAsPlayer({"--documents", documents}, display.environment());
+    EXPECT_TRUE(eventually([&] { return windowsOn(display) == 1 || !player.isRunning(); }));
+    EXPECT_TRUE(player.isRunning()) << player.errors();
+    EXPECT_THAT(player.errors(), HasSubstr(documents + "/lock cannot be opened: Permission denied. Removing "
+                                                       "it lets the lock work again"));
+}
+
+TEST_F(Executable, PlaysWithoutSavingInAFolderThatItCannotWrite) {
+    const VirtualDisplay display({320, 180});
+    const std::string documents = playersFolder("saves");
+    const std::string settings = R"({"lowGraphicsOn":false,"musicOn":false,"soundOn":true})";
+    home.write("saves/user-settings", settings);
+    fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    Process game = launchAsPlayer({"--size", "320x180", "--documents", documents}, display.environment());
+    EXPECT_TRUE(playUntil(game, display, [&] {
+        return game.errors().find("WARNING: Failed to save progress: ") != std::string::npos;
+    })) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    const std::string why = fmt::format(
+        "WARNING: Other copies of Tovrick are not kept off the folder {0}: {0}/lock cannot be made: "
+        "Permission denied\n",
+        documents);
+    EXPECT_EQ(occurrences(game.errors(), why), 1) << game.errors();
+
+    fs::permissions(documents, fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(documents), fs::directory_iterator()), 1);
+    EXPECT_EQ(readFile(documents + "/user-settings"), settings);
+}
+
+TEST_F(Executable, PlaysWithoutSavingOnADiskWithNoFreeInodes) {
+    const std::string documents = home / "full";
+    fs::create_directory(documents);
+    // Mounted for the game alone, and gone with it.
+    const std::string mountThenRun = R"(mount -t tmpfs -o size=1m,nr_inodes=1 tovrick "$0" && exec "$@")";
+    const std::vector<std::string> onAFullDisk = {"unshare", "--mount", "sh", "-c", mountThenRun, documents};
+    std::vector<std::string> tryMounting = onAFullDisk;
+    tryMounting.emplace_back("true");
+    if (Process mount(tryMounting); mount.wait() != 0) {
+        GTEST_SKIP() << "This machine lets the tests mount no disk: " << mount.errors();
+    }
+
+    const VirtualDisplay display({320, 180});
+    Process game =
+        launch({"--size", "320x180", "--documents", documents}, display.environment(), onAFullDisk);
+    EXPECT_TRUE(playUntil(game, display, [&] {
+        return game.errors().find("WARNING: Failed to save progress: ") != std::string::npos;
+    })) << game.errors();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(), 0) << game.errors();
+    EXPECT_THAT(game.errors(), HasSubstr(documents + "/lock cannot be made: No space left on device"));
 }
 
 TEST_F(Executable, NoFileThatNeverEndsAtTheNameOfASaveHoldsUpTheGame) {
@@ -218,7 +340,9 @@ TEST_F(Executable, RefusesAFolderThatItCannotLockAndFollowsNoLinkThere) {
 
     Process game = launch({"--documents", documents}, display.environment());
     EXPECT_EQ(game.wait(), 1);
-    EXPECT_THAT(game.errors(), StartsWith("tovrick: Tovrick cannot lock the folder " + documents));
+    EXPECT_THAT(game.errors(),
+                AllOf(StartsWith("tovrick: Tovrick cannot lock the folder " + documents),
+                      HasSubstr(documents + "/lock is a link, not a plain file. Move it away or remove it")));
     EXPECT_FALSE(fileExists(home / "planted"));
 }
 

@@ -21,7 +21,7 @@ class FolderLock;
 /// other copies for as long as it lives.
 class SdlHost final : public Host {
 public:
-    /// Throws when there is no display, or when another copy holds the documents folder.
+    /// Throws when there is no display, or when the documents folder's lock refuses it (`FolderLock`).
     SdlHost(const AppIdentity& app, const DesktopOptions& options);
     ~SdlHost() override;
 
